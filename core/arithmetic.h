@@ -1,0 +1,72 @@
+#pragma once
+
+// Extended arithmetic with faults.
+//
+// Every step of a model runs in long double (the x87 80-bit type on x86-64). Invalid
+// operations, divisions by zero and overflows are faults, never NaN or infinity. Testing the
+// floating-point flags after every step costs about twenty times the arithmetic, so a result is
+// computed once unchecked, the flags are tested once, and only when one is set is the formula
+// run again step by step to name the first faulting step:
+//
+//     double eta = core::evaluateChecked([&](auto step) {
+//         long double q = step(static_cast<long double>(x) / a);
+//         return step(static_cast<double>(1.0L - q));
+//     });
+//
+// `step` returns its argument; in the step-by-step run it throws the fault of that step.
+
+#include "core/errors.h"
+
+#include <cstdint>
+#include <utility>
+
+namespace core {
+
+void clearFaultFlags() noexcept;
+bool faultFlagsRaised() noexcept;
+// Throws the fault named by the raised flags (invalid before division by zero before overflow).
+[[noreturn]] void throwRaisedFault();
+
+// Forces a value out of registers so that the flags it raised are set before they are read.
+template <class Value> inline void settle(Value& value) noexcept {
+    asm volatile("" : "+m"(value));
+}
+
+struct UncheckedStep {
+    template <class Value> Value operator()(Value value) const noexcept { return value; }
+};
+
+struct CheckedStep {
+    template <class Value> Value operator()(Value value) const {
+        settle(value);
+        if (faultFlagsRaised())
+            throwRaisedFault();
+        return value;
+    }
+};
+
+// Runs formula(step) and returns its result; throws the first fault of the formula.
+template <class Formula> auto evaluateChecked(Formula&& formula) {
+    clearFaultFlags();
+    auto result = formula(UncheckedStep{});
+    settle(result);
+    if (!faultFlagsRaised())
+        return result;
+    clearFaultFlags();
+    formula(CheckedStep{});
+    throwRaisedFault();
+}
+
+// 32-bit signed integer arithmetic; a result outside the range raises "Integer overflow".
+std::int32_t checkedMultiply(std::int32_t left, std::int32_t right);
+std::int32_t checkedAdd(std::int32_t left, std::int32_t right);
+std::int32_t checkedSubtract(std::int32_t left, std::int32_t right);
+std::int32_t checkedNegate(std::int32_t value);
+
+// 10 raised to `exponent` in extended precision. A whole exponent is formed by repeated
+// squaring and multiplying, with one reciprocal at the end for a negative exponent (so 10^0 is
+// exactly 1 and 10^-1 the extended value nearest 0.1); any other exponent gives
+// exp(exponent * ln 10). Raises the flags of its steps; the caller checks them.
+long double powerOfTen(long double exponent) noexcept;
+
+} // namespace core

@@ -1,0 +1,26 @@
+#include "core/errors.h"
+
+namespace core {
+
+const char* faultMessage(FaultKind kind) {
+    switch (kind) {
+    case FaultKind::InvalidOperation:
+        return "Invalid floating point operation";
+    case FaultKind::DivisionByZero:
+        return "Floating point division by zero";
+    case FaultKind::Overflow:
+        return "Floating point overflow";
+    }
+    return "Invalid floating point operation";
+}
+
+ArithmeticFault::ArithmeticFault(FaultKind kind) : ArithmeticFault(faultMessage(kind), kind, false) {}
+
+ArithmeticFault::ArithmeticFault(const std::string& message, FaultKind kind, bool integerOverflow)
+    : CommandError(message), kind_(kind), integerOverflow_(integerOverflow) {}
+
+ArithmeticFault ArithmeticFault::integerOverflow() {
+    return ArithmeticFault("Integer overflow", FaultKind::Overflow, true);
+}
+
+} // namespace core

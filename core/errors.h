@@ -1,0 +1,46 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace core {
+
+// Every error a command can raise; the event loop shows its message in the error box.
+// Messages are UTF-8.
+class CommandError : public std::runtime_error {
+public:
+    explicit CommandError(const std::string& message) : std::runtime_error(message) {}
+};
+
+enum class FaultKind { InvalidOperation, DivisionByZero, Overflow };
+
+// A floating-point fault ("Invalid floating point operation", ...) or "Integer overflow".
+class ArithmeticFault : public CommandError {
+public:
+    explicit ArithmeticFault(FaultKind kind);
+    static ArithmeticFault integerOverflow();
+    // True for "Integer overflow", which has no floating-point kind.
+    bool isIntegerOverflow() const { return integerOverflow_; }
+    FaultKind kind() const { return kind_; }
+
+private:
+    ArithmeticFault(const std::string& message, FaultKind kind, bool integerOverflow);
+    FaultKind kind_;
+    bool integerOverflow_;
+};
+
+// A field text that does not convert to a number.
+class ConversionError : public CommandError {
+public:
+    using CommandError::CommandError;
+};
+
+// A file that cannot be created or written.
+class FileError : public CommandError {
+public:
+    using CommandError::CommandError;
+};
+
+const char* faultMessage(FaultKind kind);
+
+} // namespace core

@@ -1,0 +1,99 @@
+#include "core/number_format.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace core {
+
+namespace {
+
+constexpr int significantDigits = 15;
+
+struct Decimal {
+    std::string digits; // significant digits, no trailing zeros, at least one
+    int exponent;       // value = 0.digits x 10^exponent
+};
+
+// The exact decimal expansion, cut to 15 digits and rounded half up.
+Decimal roundedDecimal(double magnitude) {
+    // A double's exact expansion has at most 767 significant digits.
+    std::array<char, 1100> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                       std::chars_format::scientific, 800);
+    const std::string_view text(buffer.data(), written.ptr - buffer.data());
+    const auto exponentMark = text.find('e');
+    std::string digits;
+    digits.reserve(significantDigits + 1);
+    for (char c : text.substr(0, exponentMark))
+        if (c != '.')
+            digits.push_back(c);
+    int exponent = std::stoi(std::string(text.substr(exponentMark + 1))) + 1;
+
+    const bool roundUp = digits[significantDigits] >= '5';
+    digits.resize(significantDigits);
+    if (roundUp) {
+        int position = significantDigits - 1;
+        while (position >= 0 && digits[position] == '9')
+            digits[position--] = '0';
+        if (position < 0) {
+            digits.insert(digits.begin(), '1');
+            digits.pop_back();
+            ++exponent;
+        } else {
+            ++digits[position];
+        }
+    }
+    const auto lastNonZero = digits.find_last_not_of('0');
+    digits.resize(lastNonZero + 1);
+    return {digits, exponent};
+}
+
+std::string fixedNotation(const Decimal& decimal, std::string_view separator) {
+    const int digitCount = static_cast<int>(decimal.digits.size());
+    std::string text;
+    if (decimal.exponent <= 0) {
+        text = "0";
+        text += separator;
+        text.append(static_cast<std::size_t>(-decimal.exponent), '0');
+        text += decimal.digits;
+    } else if (decimal.exponent >= digitCount) {
+        text = decimal.digits;
+        text.append(static_cast<std::size_t>(decimal.exponent - digitCount), '0');
+    } else {
+        text = decimal.digits.substr(0, decimal.exponent);
+        text += separator;
+        text += decimal.digits.substr(decimal.exponent);
+    }
+    return text;
+}
+
+std::string scientificNotation(const Decimal& decimal, std::string_view separator) {
+    std::string text(1, decimal.digits[0]);
+    if (decimal.digits.size() > 1) {
+        text += separator;
+        text += decimal.digits.substr(1);
+    }
+    text += 'E';
+    text += std::to_string(decimal.exponent - 1);
+    return text;
+}
+
+} // namespace
+
+std::string formatGeneral(double value, std::string_view decimalSeparator) {
+    if (value == 0)
+        return "0";
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value < 0 ? "-INF" : "INF";
+    const Decimal decimal = roundedDecimal(std::fabs(value));
+    const bool fixed = decimal.exponent >= -3 && decimal.exponent <= 15;
+    std::string text = value < 0 ? "-" : "";
+    text += fixed ? fixedNotation(decimal, decimalSeparator)
+                  : scientificNotation(decimal, decimalSeparator);
+    return text;
+}
+
+} // namespace core
