@@ -74,7 +74,8 @@ long double powerOfTen(long double exponent) noexcept {
     constexpr long double largestWholeExponent = std::numeric_limits<std::int32_t>::max();
     const bool whole = std::trunc(exponent) == exponent;
     if (whole && std::fabs(exponent) <= largestWholeExponent) {
-        const long double power = wholePowerOfTen(static_cast<unsigned long long>(std::fabs(exponent)));
+        const long double power =
+            wholePowerOfTen(static_cast<unsigned long long>(std::fabs(exponent)));
         return exponent < 0 ? 1.0L / power : power;
     }
     return std::exp(exponent * ln10);

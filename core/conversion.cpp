@@ -17,9 +17,8 @@ bool isDigit(char c) {
 }
 
 std::size_t skipSign(std::string_view text, std::size_t position) {
-    return position < text.size() && (text[position] == '+' || text[position] == '-')
-               ? position + 1
-               : position;
+    return position < text.size() && (text[position] == '+' || text[position] == '-') ? position + 1
+                                                                                      : position;
 }
 
 std::size_t skipDigits(std::string_view text, std::size_t position) {
@@ -89,7 +88,8 @@ bool isBeyondRange(const std::string& plain) {
 
 std::int32_t convertInteger(std::string_view text) {
     const std::size_t digitsStart = skipSign(text, 0);
-    const bool wellFormed = digitsStart < text.size() && skipDigits(text, digitsStart) == text.size();
+    const bool wellFormed =
+        digitsStart < text.size() && skipDigits(text, digitsStart) == text.size();
     std::int32_t value = 0;
     if (wellFormed) {
         const char* first = text.data() + (text[0] == '+' ? 1 : 0);

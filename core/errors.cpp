@@ -14,10 +14,13 @@ const char* faultMessage(FaultKind kind) {
     return "Invalid floating point operation";
 }
 
-ArithmeticFault::ArithmeticFault(FaultKind kind) : ArithmeticFault(faultMessage(kind), kind, false) {}
+ArithmeticFault::ArithmeticFault(FaultKind kind)
+    : ArithmeticFault(faultMessage(kind), kind, false) {}
 
 ArithmeticFault::ArithmeticFault(const std::string& message, FaultKind kind, bool integerOverflow)
-    : CommandError(message), kind_(kind), integerOverflow_(integerOverflow) {}
+    : CommandError(message)
+    , kind_(kind)
+    , integerOverflow_(integerOverflow) {}
 
 ArithmeticFault ArithmeticFault::integerOverflow() {
     return ArithmeticFault("Integer overflow", FaultKind::Overflow, true);

@@ -9,7 +9,8 @@ namespace core {
 // Messages are UTF-8.
 class CommandError : public std::runtime_error {
 public:
-    explicit CommandError(const std::string& message) : std::runtime_error(message) {}
+    explicit CommandError(const std::string& message)
+        : std::runtime_error(message) {}
 };
 
 enum class FaultKind { InvalidOperation, DivisionByZero, Overflow };

@@ -1,0 +1,31 @@
+#include "app/Unit5.h"
+
+#include <QCloseEvent>
+
+using namespace toolkit;
+
+TForm5::TForm5(Forms&)
+    : Form({.caption = {},
+            .clientWidth = 313,
+            .clientHeight = 105,
+            .left = 388,
+            .top = 392,
+            .borderIcons = {},
+            .style = FrameStyle::ToolWindow}) {
+    setObjectName("Form5");
+    QWidget* area = client();
+    Image2 = addPicture(area, 0, 0, 313, 105, ":/pictures/notice_background.jpg");
+    Image1 = addPicture(area, 8, 16, 65, 65, ":/pictures/notice_icon.png");
+    Label1 = addLabel(area, 80, 24, "Выберите вид волокна !",
+                      pixelFont("Arial", 19, {.italic = true, .underline = true}));
+    Label1->setStyleSheet("color: red;");
+    BitBtn1 = addBitButton(area, 152, 64, 75, 25, "OK", StandardPicture::Ok);
+    BitBtn1->setDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TForm5::closeEvent(QCloseEvent* event) {
+    // Without a close box the notice is left only by its button.
+    if (isVisible())
+        event->ignore();
+}

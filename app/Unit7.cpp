@@ -1,0 +1,30 @@
+#include "app/Unit7.h"
+
+#include "toolkit/guard.h"
+
+using namespace toolkit;
+
+TForm7::TForm7(Forms&)
+    : Form({.caption = "About",
+            .clientWidth = 512,
+            .clientHeight = 384,
+            .left = 283,
+            .top = 170,
+            .borderIcons = BorderIcon::SystemMenu | BorderIcon::Minimize | BorderIcon::Maximize}) {
+    setObjectName("Form7");
+    QWidget* area = client();
+    const FontStyle emphasis{.bold = true, .italic = true};
+    Image1 = addPicture(area, 0, 0, 512, 384, ":/pictures/about_background.jpg");
+    Label1 = addLabel(area, 16, 32, applicationTitle, pixelFont("Comic Sans MS", 19, emphasis));
+    Label2 = addLabel(area, 104, 104, "Автор", pixelFont("Palatino Linotype", 16, emphasis));
+    Label3 = addLabel(area, 176, 104, "Команда проекта «Аттенюатор»", pixelFont(16, emphasis));
+    for (Label* label : {Label1, Label2, Label3})
+        label->setStyleSheet("color: white;");
+    Image2 = addPicture(area, 352, 352, 145, 25, ":/pictures/about_inscription.png");
+    Button1 = addButton(area, 232, 304, 75, 25, "OK", font());
+    connect(Button1, &QPushButton::clicked, this, guarded([this] { Button1Click(); }));
+}
+
+void TForm7::Button1Click() {
+    close();
+}

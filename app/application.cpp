@@ -1,0 +1,28 @@
+#include "app/application.h"
+
+#include "app/Unit6.h"
+#include "app/forms.h"
+#include "toolkit/guard.h"
+
+#include <QApplication>
+#include <QFont>
+
+void substituteDesignFonts() {
+    QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial", "DejaVu Sans"});
+    QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans"});
+    QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "DejaVu Serif"});
+    QFont::insertSubstitutions("Palatino Linotype", {"P052", "Palatino", "DejaVu Serif"});
+    QFont::insertSubstitutions("Comic Sans MS", {"Comic Neue", "DejaVu Sans"});
+}
+
+int runApplication(int& argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(toolkit::applicationTitle);
+    QApplication::setQuitOnLastWindowClosed(false);
+    substituteDesignFonts();
+    QApplication::setFont(QFont("MS Sans Serif"));
+
+    Forms forms(toolkit::NumberText::fromSystemLocale());
+    forms.Form6->show();
+    return QApplication::exec();
+}

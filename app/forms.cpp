@@ -1,0 +1,37 @@
+#include "app/forms.h"
+
+#include "app/Unit1.h"
+#include "app/Unit5.h"
+#include "app/Unit6.h"
+#include "app/Unit7.h"
+#include "output/Unit12.h"
+#include "output/Unit4.h"
+#include "windows/calculation/Unit2.h"
+#include "windows/calculation/Unit3.h"
+#include "windows/calculation/Unit8.h"
+#include "windows/parameter/Unit10.h"
+#include "windows/parameter/Unit11.h"
+#include "windows/parameter/Unit9.h"
+
+template <class Window> std::unique_ptr<Window> Forms::create() {
+    auto window = std::make_unique<Window>(*this);
+    creationOrder_.append(window.get());
+    return window;
+}
+
+Forms::Forms(toolkit::NumberText numbers)
+    : numbers_(std::move(numbers))
+    , Form6(create<TForm6>())
+    , Form1(create<TForm1>())
+    , Form2(create<TForm2>())
+    , Form3(create<TForm3>())
+    , Form4(create<TForm4>())
+    , Form5(create<TForm5>())
+    , Form7(create<TForm7>())
+    , Form8(create<TForm8>())
+    , Form9(create<TForm9>())
+    , Form10(create<TForm10>())
+    , Form11(create<TForm11>())
+    , Form12(create<TForm12>()) {}
+
+Forms::~Forms() = default;

@@ -1,0 +1,45 @@
+#include "toolkit/completing_combo_box.h"
+
+#include "toolkit/controls.h"
+
+#include <QLineEdit>
+
+namespace toolkit {
+
+CompletingComboBox::CompletingComboBox(QWidget* parent, int itemHeight)
+    : QComboBox(parent) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    setListRowHeight(this, itemHeight);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &CompletingComboBox::completeTypedText);
+}
+
+void CompletingComboBox::completeTypedText(const QString& typed) {
+    int match = -1;
+    if (!typed.isEmpty()) {
+        for (int index = 0; index < count(); ++index) {
+            if (itemText(index).startsWith(typed, Qt::CaseInsensitive)) {
+                match = index;
+                break;
+            }
+        }
+    }
+    const int previous = currentIndex();
+    if (match < 0) {
+        if (previous >= 0) {
+            setCurrentIndex(-1);
+            setEditText(typed);
+        }
+        return;
+    }
+    const QString item = itemText(match);
+    setCurrentIndex(match);
+    lineEdit()->setText(typed + item.mid(typed.size()));
+    lineEdit()->setSelection(static_cast<int>(typed.size()),
+                             static_cast<int>(item.size() - typed.size()));
+    if (match != previous)
+        emit activated(match);
+}
+
+} // namespace toolkit

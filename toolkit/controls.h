@@ -1,0 +1,83 @@
+#pragma once
+
+// Small helpers that lay out a window's design a control a line.
+
+#include <QComboBox>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+
+class QGroupBox;
+
+namespace toolkit {
+
+struct FontStyle {
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+// A font given by its character height in pixels.
+QFont pixelFont(const QString& family, int pixelHeight, FontStyle style = {});
+QFont pixelFont(int pixelHeight, FontStyle style = {});
+
+// A label without background fill: the picture behind it shows through.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+    // Sets the text and sizes the label to it.
+    void setCaption(const QString& caption);
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+class RadioButton : public QRadioButton {
+    Q_OBJECT
+public:
+    using QRadioButton::QRadioButton;
+signals:
+    void doubleClicked();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+enum class StandardPicture { None, Ok, Abort };
+
+// A label at (left, top) sized to its text, or to the given size when it is not empty.
+Label* addLabel(QWidget* parent, int left, int top, const QString& caption, const QFont& font,
+                QSize size = {});
+QLabel* addPicture(QWidget* parent, int left, int top, int width, int height,
+                   const QString& resource);
+QLineEdit* addEdit(QWidget* parent, int left, int top, int width, int height, const QString& text,
+                   const QFont& font);
+QPushButton* addButton(QWidget* parent, int left, int top, int width, int height,
+                       const QString& caption, const QFont& font);
+// A button with a picture: one of the standard ones or a resource.
+QPushButton* addBitButton(QWidget* parent, int left, int top, int width, int height,
+                          const QString& caption, StandardPicture picture);
+QPushButton* addBitButton(QWidget* parent, int left, int top, int width, int height,
+                          const QString& caption, const QString& pictureResource);
+QGroupBox* addGroupBox(QWidget* parent, int left, int top, int width, int height,
+                       const QString& caption, const QFont& font);
+RadioButton* addRadioButton(QWidget* parent, int left, int top, int width, int height,
+                            const QString& caption, const QFont& font);
+
+// A drop-down list without typing; `itemHeight` is the height of its rows.
+QComboBox* addDropDownList(QWidget* parent, int left, int top, int width, int height,
+                           int itemHeight, const QFont& font);
+
+// Sets the height of the rows of a drop-down's list.
+void setListRowHeight(QComboBox* list, int rowHeight);
+
+// Sets the order in which Tab visits the widgets.
+void setTabSequence(std::initializer_list<QWidget*> widgets);
+
+} // namespace toolkit

@@ -1,0 +1,36 @@
+#include "toolkit/dialogs.h"
+
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace toolkit {
+
+namespace {
+
+DocumentOpener& documentOpener() {
+    static DocumentOpener opener;
+    return opener;
+}
+
+} // namespace
+
+void showWarning(QWidget* owner, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, owner);
+    box.setObjectName(QStringLiteral("WarningBox"));
+    box.exec();
+}
+
+void openDocument(const QString& path) {
+    if (documentOpener()) {
+        documentOpener()(path);
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void setDocumentOpener(DocumentOpener opener) {
+    documentOpener() = std::move(opener);
+}
+
+} // namespace toolkit

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace toolkit {
+
+// The modal warning box: warning icon and a single "OK".
+void showWarning(QWidget* owner, const QString& title, const QString& text);
+
+// Opens a document in the desktop's viewer for its type; the result is ignored.
+void openDocument(const QString& path);
+
+// Replaces the viewer (tests); an empty opener restores the desktop's.
+using DocumentOpener = std::function<void(const QString& path)>;
+void setDocumentOpener(DocumentOpener opener);
+
+} // namespace toolkit

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QDialog>
+#include <QFlags>
+
+class QLabel;
+class QMenuBar;
+class QMenu;
+class QAction;
+
+namespace toolkit {
+
+enum class BorderIcon {
+    SystemMenu = 0x1, // the close box
+    Minimize = 0x2,
+    Maximize = 0x4,
+};
+Q_DECLARE_FLAGS(BorderIcons, BorderIcon)
+
+enum class FrameStyle { Normal, ToolWindow };
+
+struct FrameDesign {
+    QString caption;
+    int clientWidth;
+    int clientHeight;
+    int left;
+    int top;
+    BorderIcons borderIcons;
+    FrameStyle style = FrameStyle::Normal;
+    bool hasMenu = false;
+};
+
+// A window of fixed client size at its designed position. Controls are children of client();
+// an optional menu bar stands above the client area. Escape never closes a form; the close box
+// hides it and ends a modal showing.
+class Form : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form(const FrameDesign& design, QWidget* parent = nullptr);
+
+    QWidget* client() const { return client_; }
+    QMenuBar* menuBar() const { return menuBar_; }
+    QMenu* addMenu(const QString& caption);
+    QAction* addMenuItem(QMenu* menu, const QString& caption);
+
+    // A picture at the back of the client area, from a resource.
+    QLabel* setBackground(const QString& resource, int width, int height);
+
+    // Shows without blocking; an already shown form comes to the front.
+    void showNonModal();
+    // Shows modally; returns when the form is closed.
+    int showModal();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QWidget* client_;
+    QMenuBar* menuBar_ = nullptr;
+};
+
+} // namespace toolkit
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(toolkit::BorderIcons)

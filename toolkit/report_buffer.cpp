@@ -1,0 +1,11 @@
+#include "toolkit/report_buffer.h"
+
+#include <algorithm>
+
+namespace toolkit {
+
+void ReportBuffer::insert(qsizetype position, const QString& line) {
+    lines_.insert(std::clamp<qsizetype>(position, 0, lines_.size()), line);
+}
+
+} // namespace toolkit

@@ -1,0 +1,62 @@
+#include "toolkit/up_down.h"
+
+#include "core/conversion.h"
+#include "core/errors.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolButton>
+#include <algorithm>
+
+namespace toolkit {
+
+UpDown::UpDown(QWidget* parent, QLineEdit* buddy, int minimum, int maximum, int position)
+    : QWidget(parent)
+    , buddy_(buddy)
+    , up_(new QToolButton(this))
+    , down_(new QToolButton(this))
+    , minimum_(minimum)
+    , maximum_(maximum)
+    , position_(position) {
+    for (QToolButton* button : {up_, down_}) {
+        button->setAutoRepeat(true);
+        button->setFocusPolicy(Qt::NoFocus);
+    }
+    up_->setArrowType(Qt::UpArrow);
+    down_->setArrowType(Qt::DownArrow);
+    connect(up_, &QToolButton::clicked, this, &UpDown::stepUp);
+    connect(down_, &QToolButton::clicked, this, &UpDown::stepDown);
+    buddy_->installEventFilter(this);
+}
+
+int UpDown::startingPosition() const {
+    try {
+        return std::clamp(core::convertInteger(buddy_->text().toStdString()), minimum_, maximum_);
+    } catch (const core::ConversionError&) {
+        return position_;
+    }
+}
+
+void UpDown::step(int direction) {
+    position_ = std::clamp(startingPosition() + direction, minimum_, maximum_);
+    buddy_->setText(QString::number(position_));
+}
+
+bool UpDown::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == buddy_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            step(key == Qt::Key_Up ? +1 : -1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void UpDown::resizeEvent(QResizeEvent*) {
+    const int upperHeight = height() / 2;
+    up_->setGeometry(0, 0, width(), upperHeight);
+    down_->setGeometry(0, upperHeight, width(), height() - upperHeight);
+}
+
+} // namespace toolkit

@@ -1,0 +1,218 @@
+#include "windows/calculation/Unit2.h"
+
+#include "app/Unit5.h"
+#include "app/forms.h"
+#include "app/help.h"
+#include "models/radial_offset.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/guard.h"
+#include "toolkit/key_filter.h"
+#include "toolkit/up_down.h"
+
+#include <QMenu>
+#include <array>
+
+using namespace toolkit;
+
+namespace {
+
+constexpr std::array fibreKindTexts{
+    "Со ступенчатым профилемпоказателя преломления и однородным возбуждением мод",
+    "Со ступенчатым профилемпоказателя преломления и учетом мод оболочки",
+    "С градиентным профилем показателя преломления и однородным возбуждением мод",
+    "С градиентным профилем показателя преломления и  учетом мод оболочки",
+};
+
+// Fixed texts: always with a point, whatever the decimal separator.
+constexpr std::array coefficientTexts{"0.64", "0.5", "0.85", "0.75"};
+
+// The first character of a text (a whole code point).
+QString firstCharacter(const QString& text) {
+    return text.left(text.front().isHighSurrogate() ? 2 : 1);
+}
+
+qsizetype characterCount(const QString& text) {
+    return text.toUcs4().size();
+}
+
+} // namespace
+
+TForm2::TForm2(Forms& forms)
+    : Form({.caption = "Радиальное смещение (децентровка)",
+            .clientWidth = 601,
+            .clientHeight = 561,
+            .left = 240,
+            .top = 76,
+            .borderIcons = BorderIcon::SystemMenu,
+            .hasMenu = true})
+    , forms_(forms) {
+    setObjectName("Form2");
+    const QFont windowFont = pixelFont("MS Sans Serif", 11);
+    const QFont labelFont = pixelFont("MS Sans Serif", 13);
+    setFont(windowFont);
+    QWidget* area = client();
+    Image1 = addPicture(area, 0, 0, 601, 561, ":/pictures/radial_background.jpg");
+    Label1 = addLabel(area, 24, 432, "Вид волокна", labelFont);
+    Label6 = addLabel(area, 24, 392, "Смещение", labelFont);
+    Label7 = addLabel(area, 24, 360, "Радиус сердцевины", labelFont);
+    Label8 = addLabel(area, 24, 496, "Коэффициент эффективности совмещения", labelFont);
+    Label9 = addLabel(area, 320, 496, "", windowFont);
+    Label10 = addLabel(area, 24, 528, "Затухание =", labelFont);
+    Label11 = addLabel(area, 120, 528, "", windowFont);
+    Image2 = addPicture(area, 48, 16, 505, 305, ":/pictures/white_panel.png");
+    Label12 = addLabel(area, 168, 392, "мкм", labelFont);
+    Label13 = addLabel(area, 232, 360, "мкм", labelFont);
+    Label14 = addLabel(area, 256, 528, "дБ", windowFont);
+    Label2 = addLabel(area, 528, 456, "k=", labelFont);
+    Label3 = addLabel(area, 560, 456, "", labelFont);
+    Image3 = addPicture(area, 64, 48, 481, 217, ":/pictures/radial_drawing.png");
+    Label4 = addLabel(area, 112, 288, "a - радиус сердцевины", labelFont);
+    Label5 = addLabel(area, 296, 288, "x - смещение", labelFont);
+    Edit1 = addEdit(area, 168, 360, 41, 21, "3", windowFont);
+    UpDown1 = new UpDown(area, Edit1, 3, 50, 3);
+    UpDown1->setGeometry(209, 360, 16, 21);
+    Edit2 = addEdit(area, 104, 392, 41, 21, "0", windowFont);
+    UpDown2 = new UpDown(area, Edit2, 0, 65, 0);
+    UpDown2->setGeometry(145, 392, 16, 21);
+    Button1 = addButton(area, 296, 352, 121, 33, "Просчитать", windowFont);
+    Button2 = addButton(area, 432, 352, 137, 33, "Показать график", windowFont);
+    ComboBox1 = addDropDownList(area, 24, 456, 473, 22, 16, windowFont);
+    Memo1 = ReportBuffer({QString()});
+
+    setTabSequence({Edit1, Edit2, Button1, Button2, ComboBox1});
+
+    N1 = addMenu("Меню");
+    N4 = addMenuItem(N1, "Сохранить в файл");
+    N5 = addMenuItem(N1, "Выход");
+    N2 = addMenu("Опции");
+    N6 = N2->addMenu("Вид волокна");
+    N7 = addMenuItem(
+        N6, "Со ступенчатым профилем показателя преломления и однородным возбуждением мод");
+    N8 = addMenuItem(N6, "Со ступенчатым профилем показателя преломления и учетом мод оболочки");
+    N9 = addMenuItem(N6,
+                     "С градиентным профилем показателя преломления и однородным возбуждением мод");
+    N10 = addMenuItem(N6, "С градиентным профилем показателя преломления и учетом мод оболочки");
+    N11 = addMenuItem(N2, "Показать график");
+    N3 = addMenu("Помощь");
+    N12 = addMenuItem(N3, "Справка");
+
+    installKeyPressHandler(Edit1, [this](QChar& key) { Edit1KeyPress(key); });
+    installKeyPressHandler(Edit2, [this](QChar& key) { Edit1KeyPress(key); });
+    connect(Button1, &QPushButton::clicked, this, guarded([this] { Button1Click(); }));
+    connect(Button2, &QPushButton::clicked, this, guarded([this] { Button2Click(); }));
+    connect(ComboBox1, &QComboBox::activated, this, guarded([this] { ComboBox1Select(); }));
+    connect(N5, &QAction::triggered, this, guarded([this] { N5Click(); }));
+    connect(N7, &QAction::triggered, this, guarded([this] { N7Click(); }));
+    connect(N8, &QAction::triggered, this, guarded([this] { N8Click(); }));
+    connect(N9, &QAction::triggered, this, guarded([this] { N9Click(); }));
+    connect(N10, &QAction::triggered, this, guarded([this] { N10Click(); }));
+    connect(N11, &QAction::triggered, this, guarded([this] { Button2Click(); }));
+    connect(N12, &QAction::triggered, this, guarded([this] { N12Click(); }));
+
+    FormCreate();
+}
+
+void TForm2::FormCreate() {
+    for (const char* text : fibreKindTexts)
+        ComboBox1->addItem(text);
+    ComboBox1->setCurrentIndex(-1);
+}
+
+void TForm2::Edit1KeyPress(QChar& key) {
+    if (!(key >= u'0' && key <= u'9') && key != u'\b')
+        key = QChar();
+}
+
+void TForm2::ComboBox1Select() {
+    if (ComboBox1->currentIndex() >= 0)
+        Label3->setCaption(coefficientTexts[ComboBox1->currentIndex()]);
+}
+
+void TForm2::chooseFibreKind(int index) {
+    ComboBox1->setCurrentIndex(index);
+    Label3->setCaption(coefficientTexts[index]);
+}
+
+void TForm2::N7Click() {
+    chooseFibreKind(0);
+}
+
+void TForm2::N8Click() {
+    chooseFibreKind(1);
+}
+
+void TForm2::N9Click() {
+    chooseFibreKind(2);
+}
+
+void TForm2::N10Click() {
+    chooseFibreKind(3);
+}
+
+void TForm2::N5Click() {
+    close();
+}
+
+void TForm2::N12Click() {
+    runHelpCommand();
+}
+
+bool TForm2::fieldsAreValid(const QString& radius, const QString& offset) const {
+    const NumberText& numbers = forms_.numbers();
+    // Leading characters first: a pasted non-digit is named here.
+    const bool radiusLeadsWithNonZero =
+        !radius.isEmpty() && numbers.toInteger(firstCharacter(radius)) != 0;
+    const bool offsetLeadsWithNonZero =
+        characterCount(offset) < 2 || numbers.toInteger(firstCharacter(offset)) != 0;
+    const auto hasOneToThree = [](const QString& text) {
+        const qsizetype length = characterCount(text);
+        return length >= 1 && length <= 3;
+    };
+    return hasOneToThree(radius) && hasOneToThree(offset) && radiusLeadsWithNonZero &&
+           offsetLeadsWithNonZero;
+}
+
+void TForm2::Button1Click() {
+    std::int32_t radius = 0;
+    std::int32_t offset = 0;
+    const QString radiusText = Edit1->text();
+    const QString offsetText = Edit2->text();
+    if (!fieldsAreValid(radiusText, offsetText)) {
+        Edit2->setText("0");
+        Edit1->setText("3");
+    } else {
+        offset = forms_.numbers().toInteger(offsetText);
+        radius = forms_.numbers().toInteger(radiusText);
+        calculate(radius, offset);
+    }
+    insertReport(radius, offset);
+}
+
+void TForm2::calculate(std::int32_t radius, std::int32_t offset) {
+    if (2 * radius < offset) {
+        showWarning(this, "Warning", "Смещение не может быть больше диаметра сердцевины");
+        return;
+    }
+    if (ComboBox1->currentIndex() < 0) {
+        forms_.Form5->showModal();
+        return;
+    }
+    const auto kind = static_cast<models::RadialFibreKind>(ComboBox1->currentIndex());
+    const models::RadialAttenuationResult result = models::RadialAttenuation(radius, offset, kind);
+    Label9->setCaption(forms_.numbers().format(result.efficiency));
+    Label11->setCaption(result.attenuation ? forms_.numbers().format(*result.attenuation)
+                                           : QString("полное затухание"));
+}
+
+void TForm2::insertReport(std::int32_t radius, std::int32_t offset) {
+    const QStringList lines{
+        "Радиус сердцевины = " + QString::number(radius) + " мкм",
+        "Смещение = " + QString::number(offset) + " мкм",
+        "Вид волокна: " + ComboBox1->currentText(),
+        "Затухание " + Label11->text() + " дБ",
+    };
+    for (qsizetype position = 0; position < lines.size(); ++position)
+        Memo1.insert(position, lines[position]);
+}
+
+void TForm2::Button2Click() {}

@@ -1,0 +1,15 @@
+#include "windows/parameter/Unit11.h"
+
+using namespace toolkit;
+
+TForm11::TForm11(Forms&)
+    : Form({.caption = "Поворот плоскости поляризации",
+            .clientWidth = 507,
+            .clientHeight = 327,
+            .left = 291,
+            .top = 171,
+            .borderIcons = BorderIcon::SystemMenu,
+            .style = FrameStyle::Normal,
+            .hasMenu = false}) {
+    setObjectName("Form11");
+}
