@@ -17,6 +17,17 @@
 
 using namespace toolkit;
 
+namespace {
+
+void paintWhiteGround(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace
+
 TForm1::TForm1(Forms& forms)
     : Form({.caption = applicationTitle,
             .clientWidth = 620,
@@ -33,9 +44,9 @@ TForm1::TForm1(Forms& forms)
     Image1 = addPicture(area, 0, 0, 620, 418, ":/pictures/main_background.jpg");
     Label1 = addLabel(area, 40, 24, applicationTitle, pixelFont(19, {.bold = true, .italic = true}),
                       {523, 24});
-    Label1->setAutoFillBackground(true);
+    paintWhiteGround(Label1);
     GroupBox1 = addGroupBox(area, 56, 80, 273, 121, "Тип задачи", caption);
-    GroupBox1->setAutoFillBackground(true);
+    paintWhiteGround(GroupBox1);
     RadioButton1 =
         addRadioButton(GroupBox1, 16, 32, 241, 17, "Расчет коэффициента затухания", text);
     RadioButton2 =

@@ -85,51 +85,49 @@ struct Extent {
 };
 
 // The polyline that draws like `points` (in ascending x) with a one-pixel pen: per pixel column
-// the first point, the lowest and the highest in their order, and the last. One pass; every
+// the first point, the highest and the lowest in their order, and the last. One pass; every
 // point lies inside the plot area.
 std::vector<QPointF> reduceToPixelColumns(const std::vector<QPointF>& points,
                                           const PlotTransform& transform) {
-    struct Mark {
-        std::size_t index;
-        QPointF position;
-    };
     std::vector<QPointF> reduced;
     if (points.empty())
         return reduced;
     reduced.reserve(std::min(points.size(), 4 * std::size_t(transform.plotArea().width() + 1)));
 
-    Mark first{0, transform.map(points.front())};
-    Mark top = first;
-    Mark bottom = first;
-    Mark last = first;
-    double columnEnd = std::floor(first.position.x()) + 1;
-    const auto flush = [&] {
-        const bool topFirst = top.index < bottom.index;
-        const std::array<const Mark*, 4> marks{&first, topFirst ? &top : &bottom,
-                                               topFirst ? &bottom : &top, &last};
-        std::size_t emitted = first.index;
-        reduced.push_back(first.position);
-        for (const Mark* mark : marks)
-            if (mark->index > emitted) {
-                reduced.push_back(mark->position);
-                emitted = mark->index;
-            }
+    // Indices only: copying points around in the loop costs more than mapping four again.
+    std::size_t first = 0;
+    std::size_t top = 0;
+    std::size_t bottom = 0;
+    QPointF start = transform.map(points.front());
+    double topY = start.y();
+    double bottomY = start.y();
+    double columnEnd = std::floor(start.x()) + 1;
+    const auto flush = [&](std::size_t last) {
+        const std::array<std::size_t, 4> marks{first, std::min(top, bottom), std::max(top, bottom),
+                                               last};
+        reduced.push_back(transform.map(points[first]));
+        for (std::size_t mark = 1; mark < marks.size(); ++mark)
+            if (marks[mark] > marks[mark - 1])
+                reduced.push_back(transform.map(points[marks[mark]]));
     };
     for (std::size_t index = 1; index < points.size(); ++index) {
         const QPointF position = transform.map(points[index]);
         if (position.x() < columnEnd) {
-            last = {index, position};
-            if (position.y() < top.position.y())
-                top = last;
-            else if (position.y() > bottom.position.y())
-                bottom = last;
+            if (position.y() < topY) {
+                topY = position.y();
+                top = index;
+            } else if (position.y() > bottomY) {
+                bottomY = position.y();
+                bottom = index;
+            }
             continue;
         }
-        flush();
-        first = top = bottom = last = {index, position};
+        flush(index - 1);
+        first = top = bottom = index;
+        topY = bottomY = position.y();
         columnEnd = std::floor(position.x()) + 1;
     }
-    flush();
+    flush(points.size() - 1);
     return reduced;
 }
 
@@ -199,6 +197,10 @@ PlotTransform::PlotTransform(const QRect& plotArea, const AxisScale& x, const Ax
 // ---------------------------------------------------------------------------------------------
 
 struct Chart::Layout {
+    Layout(QSize size, const PlotTransform& transform)
+        : size(size)
+        , transform(transform) {}
+
     QSize size;
     PlotTransform transform;
     std::vector<int> gridColumns;
@@ -338,7 +340,7 @@ const Chart::Layout& Chart::layout() const {
     const std::vector<Tick> xTicks = ticksOf(xScale, decimalPoint);
 
     const QRect plotArea(QPoint(left, top), QPoint(right, std::max(top + 1, bottom)));
-    auto built = std::make_unique<Layout>(Layout{size(), PlotTransform(plotArea, xScale, yScale)});
+    auto built = std::make_unique<Layout>(size(), PlotTransform(plotArea, xScale, yScale));
     Layout& result = *built;
 
     for (const Tick& tick : xTicks) {

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QMouseEvent>
-#include <QStyle>
 #include <QStyledItemDelegate>
 
 namespace toolkit {
@@ -26,9 +25,9 @@ private:
 QIcon standardIcon(StandardPicture picture) {
     switch (picture) {
     case StandardPicture::Ok:
-        return QApplication::style()->standardIcon(QStyle::SP_DialogOkButton);
+        return QIcon(QStringLiteral(":/pictures/ok_tick.png"));
     case StandardPicture::Abort:
-        return QApplication::style()->standardIcon(QStyle::SP_DialogAbortButton);
+        return QIcon(QStringLiteral(":/pictures/abort_cross.png"));
     case StandardPicture::None:
         break;
     }
@@ -79,10 +78,8 @@ Label* addLabel(QWidget* parent, int left, int top, const QString& caption, cons
     auto* label = new Label(caption, parent);
     label->setFont(font);
     label->move(left, top);
-    if (size.isEmpty())
-        label->adjustSize();
-    else
-        label->resize(size);
+    // A designed size never cuts the caption: the fonts here may run a little wider.
+    label->resize(size.isEmpty() ? label->sizeHint() : size.expandedTo(label->sizeHint()));
     return label;
 }
 

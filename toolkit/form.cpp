@@ -27,20 +27,27 @@ Form::Form(const FrameDesign& design, QWidget* parent)
     : QDialog(parent, frameFlags(design))
     , client_(new QWidget(this)) {
     setWindowTitle(design.caption);
-    int menuHeight = 0;
     if (design.hasMenu) {
         menuBar_ = new QMenuBar(this);
         menuBar_->setNativeMenuBar(false);
-        menuHeight = menuBar_->sizeHint().height();
-        menuBar_->setGeometry(0, 0, design.clientWidth, menuHeight);
     }
-    client_->setGeometry(0, menuHeight, design.clientWidth, design.clientHeight);
-    setFixedSize(design.clientWidth, design.clientHeight + menuHeight);
+    client_->resize(design.clientWidth, design.clientHeight);
+    placeClientBelowMenu();
     move(design.left, design.top);
 }
 
+void Form::placeClientBelowMenu() {
+    const int menuHeight = menuBar_ != nullptr ? menuBar_->sizeHint().height() : 0;
+    if (menuBar_ != nullptr)
+        menuBar_->setGeometry(0, 0, client_->width(), menuHeight);
+    client_->move(0, menuHeight);
+    setFixedSize(client_->width(), client_->height() + menuHeight);
+}
+
 QMenu* Form::addMenu(const QString& caption) {
-    return menuBar_->addMenu(caption);
+    QMenu* menu = menuBar_->addMenu(caption);
+    placeClientBelowMenu();
+    return menu;
 }
 
 QAction* Form::addMenuItem(QMenu* menu, const QString& caption) {

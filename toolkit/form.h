@@ -55,6 +55,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void placeClientBelowMenu();
+
     QWidget* client_;
     QMenuBar* menuBar_ = nullptr;
 };
