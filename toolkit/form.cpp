@@ -26,7 +26,8 @@ Qt::WindowFlags frameFlags(const FrameDesign& design) {
 Form::Form(const FrameDesign& design, QWidget* parent)
     : QDialog(parent, frameFlags(design))
     , client_(new QWidget(this)) {
-    setWindowTitle(design.caption);
+    // Qt shows the application name for an empty title; a blank keeps the caption empty.
+    setWindowTitle(design.caption.isEmpty() ? QStringLiteral(" ") : design.caption);
     if (design.hasMenu) {
         menuBar_ = new QMenuBar(this);
         menuBar_->setNativeMenuBar(false);

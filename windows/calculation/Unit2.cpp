@@ -4,6 +4,7 @@
 #include "app/forms.h"
 #include "app/help.h"
 #include "models/radial_offset.h"
+#include "output/Unit4.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/guard.h"
 #include "toolkit/key_filter.h"
@@ -215,4 +216,20 @@ void TForm2::insertReport(std::int32_t radius, std::int32_t offset) {
         Memo1.insert(position, lines[position]);
 }
 
-void TForm2::Button2Click() {}
+void TForm2::Button2Click() {
+    const GraphSource source{
+        .bottomAxisTitle = "Смещение, мкм",
+        .chartTitle = "График зависимости потерь от смещения",
+        .curve =
+            [this](const models::CurvePointSink& sink) {
+                const std::int32_t radius = forms_.numbers().toInteger(Edit1->text());
+                // The offset is converted too, though the curve does not use it.
+                static_cast<void>(forms_.numbers().toInteger(Edit2->text()));
+                std::optional<models::RadialFibreKind> kind;
+                if (ComboBox1->currentIndex() >= 0)
+                    kind = static_cast<models::RadialFibreKind>(ComboBox1->currentIndex());
+                models::RadialLossCurve(radius, kind, sink);
+            },
+    };
+    forms_.Form4->GraphRequest(source, this);
+}
