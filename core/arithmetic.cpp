@@ -15,10 +15,6 @@ void clearFaultFlags() noexcept {
     std::feclearexcept(FE_ALL_EXCEPT);
 }
 
-bool faultFlagsRaised() noexcept {
-    return std::fetestexcept(faultFlags) != 0;
-}
-
 void throwRaisedFault() {
     const int raised = std::fetestexcept(faultFlags);
     clearFaultFlags();

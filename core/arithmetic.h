@@ -17,13 +17,29 @@
 
 #include "core/errors.h"
 
+#include <cfenv>
 #include <cstdint>
 #include <utility>
 
 namespace core {
 
 void clearFaultFlags() noexcept;
-bool faultFlagsRaised() noexcept;
+
+// Whether invalid, division by zero or overflow is raised in the x87 status word or in MXCSR.
+// Read inline: the call into the C library would cost more than the test itself.
+inline bool faultFlagsRaised() noexcept {
+    constexpr unsigned faultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+#if defined(__x86_64__)
+    std::uint16_t x87Status;
+    std::uint32_t sseStatus;
+    asm volatile("fnstsw %0" : "=am"(x87Status));
+    asm volatile("stmxcsr %0" : "=m"(sseStatus));
+    return ((x87Status | sseStatus) & faultFlags) != 0;
+#else
+    return std::fetestexcept(static_cast<int>(faultFlags)) != 0;
+#endif
+}
+
 // Throws the fault named by the raised flags (invalid before division by zero before overflow).
 [[noreturn]] void throwRaisedFault();
 
@@ -45,16 +61,24 @@ struct CheckedStep {
     }
 };
 
+// One run of a formula as an opaque call: the compiler can neither move its arithmetic across
+// the flag tests around it nor reuse the arithmetic of one run in the other.
+template <class Formula, class Step> [[gnu::noipa]] auto runFormula(Formula& formula, Step step) {
+    return formula(step);
+}
+
 // Runs formula(step) and returns its result; throws the first fault of the formula.
+// The flags are not cleared first (that costs as much as a whole formula): flags left over from
+// earlier code only cost a step-by-step run that finds no fault.
 template <class Formula> auto evaluateChecked(Formula&& formula) {
-    clearFaultFlags();
-    auto result = formula(UncheckedStep{});
-    settle(result);
+    auto result = runFormula(formula, UncheckedStep{});
     if (!faultFlagsRaised())
         return result;
     clearFaultFlags();
-    formula(CheckedStep{});
-    throwRaisedFault();
+    result = runFormula(formula, CheckedStep{});
+    if (faultFlagsRaised())
+        throwRaisedFault();
+    return result;
 }
 
 // 32-bit signed integer arithmetic; a result outside the range raises "Integer overflow".

@@ -53,7 +53,7 @@ std::string fixedNotation(const Decimal& decimal, std::string_view separator) {
     const int digitCount = static_cast<int>(decimal.digits.size());
     std::string text;
     if (decimal.exponent <= 0) {
-        text = "0";
+        text.push_back('0');
         text += separator;
         text.append(static_cast<std::size_t>(-decimal.exponent), '0');
         text += decimal.digits;

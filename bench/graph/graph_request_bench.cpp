@@ -1,0 +1,71 @@
+// A whole graph request of the radial offset window (click to the chart drawn once into its
+// image) against the model computing the same curve alone, and the redraw after it.
+
+#include "app/forms.h"
+#include "models/radial_offset.h"
+#include "output/Unit4.h"
+#include "windows/calculation/Unit2.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+Forms& sharedForms() {
+    static Forms forms(toolkit::NumberText("."));
+    return forms;
+}
+
+void requestRadialGraph(std::int32_t radius) {
+    TForm2& radial = *sharedForms().Form2;
+    radial.Edit1->setText(QString::number(radius));
+    radial.ComboBox1->setCurrentIndex(1);
+    radial.Button2Click();
+}
+
+void ModelCurveAlone(benchmark::State& state) {
+    const auto radius = static_cast<std::int32_t>(state.range(0));
+    for (auto _ : state) {
+        double sum = 0;
+        models::RadialLossCurve(radius, models::RadialFibreKind::StepCladdingModes,
+                                [&](double x, double y) { sum += x + y; });
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["points"] = static_cast<double>(200 * radius);
+}
+
+void GraphRequestAndFirstDrawing(benchmark::State& state) {
+    const auto radius = static_cast<std::int32_t>(state.range(0));
+    TForm4& graph = *sharedForms().Form4;
+    for (auto _ : state) {
+        requestRadialGraph(radius);
+        benchmark::DoNotOptimize(graph.ChartImage());
+    }
+    state.counters["points"] = static_cast<double>(graph.Series3->count());
+}
+
+void RedrawAfterRequest(benchmark::State& state) {
+    TForm4& graph = *sharedForms().Form4;
+    requestRadialGraph(static_cast<std::int32_t>(state.range(0)));
+    benchmark::DoNotOptimize(graph.ChartImage());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(graph.ChartImage());
+    state.counters["points"] = static_cast<double>(graph.Series3->count());
+}
+
+// Radius 999 gives 199,800 points; 5000 gives 1,000,000, the cap; 5 gives 1000.
+BENCHMARK(ModelCurveAlone)->Arg(999)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(GraphRequestAndFirstDrawing)->Arg(999)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(RedrawAfterRequest)->Arg(5)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
