@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libjpeg62-turbo
+    qt6-base-dev libgl-dev libjpeg62-turbo
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-liberation2 fonts-urw-base35 fonts-comic-neue
     xdg-utils

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace toolkit {
 
@@ -84,6 +85,23 @@ struct Extent {
     double highestY;
 };
 
+// The range of the points of all series; without points 0 to 1 on both axes.
+Extent extentOf(const std::vector<std::unique_ptr<LineSeries>>& allSeries) {
+    std::optional<Extent> extent;
+    for (const auto& series : allSeries) {
+        if (series->count() == 0)
+            continue;
+        const Extent own{series->points().front().x(), series->points().back().x(),
+                         series->lowestY(), series->highestY()};
+        extent = !extent ? own
+                         : Extent{std::min(extent->lowestX, own.lowestX),
+                                  std::max(extent->highestX, own.highestX),
+                                  std::min(extent->lowestY, own.lowestY),
+                                  std::max(extent->highestY, own.highestY)};
+    }
+    return extent.value_or(Extent{0, 1, 0, 1});
+}
+
 // The polyline that draws like `points` (in ascending x) with a one-pixel pen: per pixel column
 // the first point, the highest and the lowest in their order, and the last. One pass; every
 // point lies inside the plot area.
@@ -92,13 +110,14 @@ std::vector<QPointF> reduceToPixelColumns(const std::vector<QPointF>& points,
     std::vector<QPointF> reduced;
     if (points.empty())
         return reduced;
-    reduced.reserve(std::min(points.size(), 4 * std::size_t(transform.plotArea().width() + 1)));
+    reduced.reserve(
+        std::min(points.size(), 4 * static_cast<std::size_t>(transform.plotArea().width() + 1)));
 
     // Indices only: copying points around in the loop costs more than mapping four again.
     std::size_t first = 0;
     std::size_t top = 0;
     std::size_t bottom = 0;
-    QPointF start = transform.map(points.front());
+    const QPointF start = transform.map(points.front());
     double topY = start.y();
     double bottomY = start.y();
     double columnEnd = std::floor(start.x()) + 1;
@@ -137,13 +156,8 @@ struct PlacedText {
     QString text;
 };
 
+// Titles are set in the bold cut of the chart's font.
 QFont titleFontOf(const QFont& base) {
-    QFont font = base;
-    font.setBold(true);
-    return font;
-}
-
-QFont axisTitleFontOf(const QFont& base) {
     QFont font = base;
     font.setBold(true);
     return font;
@@ -206,7 +220,7 @@ struct Chart::Layout {
     std::vector<int> gridColumns;
     std::vector<int> gridRows;
     std::vector<PlacedText> titleTexts;
-    std::vector<PlacedText> axisTitleTexts;
+    PlacedText bottomTitle;
     std::vector<PlacedText> labelTexts;
     QPointF leftTitleCentre;
     std::vector<std::vector<QPointF>> polylines;
@@ -282,32 +296,16 @@ const Chart::Layout& Chart::layout() const {
 
     const QFontMetrics labelMetrics(font());
     const QFontMetrics titleMetrics(titleFontOf(font()));
-    const QFontMetrics axisTitleMetrics(axisTitleFontOf(font()));
     const QString decimalPoint = QLocale::system().decimalPoint();
     const int labelHeight = labelMetrics.height();
 
-    bool hasPoints = false;
-    Extent extent{0, 1, 0, 1};
-    for (const auto& series : series_) {
-        if (series->count() == 0)
-            continue;
-        const Extent own{series->points().front().x(), series->points().back().x(),
-                         series->lowestY(), series->highestY()};
-        if (!hasPoints) {
-            extent = own;
-            hasPoints = true;
-            continue;
-        }
-        extent = {std::min(extent.lowestX, own.lowestX), std::max(extent.highestX, own.highestX),
-                  std::min(extent.lowestY, own.lowestY), std::max(extent.highestY, own.highestY)};
-    }
+    const Extent extent = extentOf(series_);
 
     // Rows from the top: title lines, the plot, tick labels, the bottom axis title.
     const int titleHeight = static_cast<int>(titleLines_.size()) * titleMetrics.lineSpacing();
     const int top =
         outerMargin + titleHeight + (titleLines_.isEmpty() ? 0 : titleGap) + labelHeight / 2;
-    const int bottomTitleHeight =
-        bottomAxisTitle_.isEmpty() ? 0 : axisTitleMetrics.height() + titleGap;
+    const int bottomTitleHeight = bottomAxisTitle_.isEmpty() ? 0 : titleMetrics.height() + titleGap;
     const int bottom =
         height() - 1 - outerMargin - bottomTitleHeight - labelHeight - labelGap - tickLength;
     const int plotHeight = std::max(1, bottom - top);
@@ -316,7 +314,7 @@ const Chart::Layout& Chart::layout() const {
     const std::vector<Tick> yTicks = ticksOf(yScale, decimalPoint);
 
     // Columns from the left: the left axis title, tick labels, the plot.
-    const int leftTitleWidth = leftAxisTitle_.isEmpty() ? 0 : axisTitleMetrics.height() + titleGap;
+    const int leftTitleWidth = leftAxisTitle_.isEmpty() ? 0 : titleMetrics.height() + titleGap;
     const int left =
         outerMargin + leftTitleWidth + widestLabel(yTicks, labelMetrics) + labelGap + tickLength;
 
@@ -363,19 +361,18 @@ const Chart::Layout& Chart::layout() const {
         result.titleTexts.push_back({QRectF(0, outerMargin + line * titleMetrics.lineSpacing(),
                                             width(), titleMetrics.lineSpacing()),
                                      Qt::AlignHCenter | Qt::AlignTop, titleLines_[line]});
-    // Centre the title over the plot when it fits there, else over the whole chart.
+    // Centre the title over the plot, or over the chart when it would reach past the margin.
     for (PlacedText& text : result.titleTexts) {
         const int textWidth = titleMetrics.horizontalAdvance(text.text);
         const double shift = plotCentreX - width() / 2.0;
         if (textWidth / 2.0 + std::abs(shift) <= width() / 2.0 - outerMargin)
             text.box.translate(shift, 0);
     }
-    if (!bottomAxisTitle_.isEmpty())
-        result.axisTitleTexts.push_back(
-            {QRectF(plotCentreX - width(), height() - outerMargin - axisTitleMetrics.height(),
-                    2 * width(), axisTitleMetrics.height()),
-             Qt::AlignHCenter | Qt::AlignTop, bottomAxisTitle_});
-    result.leftTitleCentre = {outerMargin + axisTitleMetrics.height() / 2.0,
+    result.bottomTitle = {QRectF(plotCentreX - width(),
+                                 height() - outerMargin - titleMetrics.height(), 2 * width(),
+                                 titleMetrics.height()),
+                          Qt::AlignHCenter | Qt::AlignTop, bottomAxisTitle_};
+    result.leftTitleCentre = {outerMargin + titleMetrics.height() / 2.0,
                               (plotArea.top() + plotArea.bottom()) / 2.0};
 
     for (const auto& series : series_)
@@ -414,20 +411,15 @@ void Chart::draw(QPainter& painter) const {
     painter.setFont(font());
     for (const PlacedText& text : current.labelTexts)
         painter.drawText(text.box, text.alignment, text.text);
-    painter.setFont(axisTitleFontOf(font()));
-    for (const PlacedText& text : current.axisTitleTexts)
-        painter.drawText(text.box, text.alignment, text.text);
-    if (!leftAxisTitle_.isEmpty()) {
-        painter.save();
-        painter.translate(current.leftTitleCentre);
-        painter.rotate(-90);
-        painter.drawText(QRectF(-height(), -height(), 2 * height(), 2 * height()), Qt::AlignCenter,
-                         leftAxisTitle_);
-        painter.restore();
-    }
     painter.setFont(titleFontOf(font()));
     for (const PlacedText& text : current.titleTexts)
         painter.drawText(text.box, text.alignment, text.text);
+    painter.drawText(current.bottomTitle.box, current.bottomTitle.alignment,
+                     current.bottomTitle.text);
+    painter.translate(current.leftTitleCentre);
+    painter.rotate(-90);
+    painter.drawText(QRectF(-height(), -height(), 2 * height(), 2 * height()), Qt::AlignCenter,
+                     leftAxisTitle_);
 }
 
 } // namespace toolkit

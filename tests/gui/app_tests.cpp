@@ -1,0 +1,615 @@
+#include "app/Unit1.h"
+#include "app/Unit5.h"
+#include "app/Unit6.h"
+#include "app/Unit7.h"
+#include "app/forms.h"
+#include "tests/support/modal.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/guard.h"
+#include "toolkit/up_down.h"
+#include "windows/calculation/Unit2.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+using gui_test::ModalWatcher;
+
+const QString applicationTitle = "Математическая модель оптического аттенюатора";
+
+// Every test runs once with each decimal separator.
+class Shell : public testing::TestWithParam<const char*> {
+protected:
+    // As in the program: the process ends with the intro window, not with the last window.
+    void SetUp() override { QApplication::setQuitOnLastWindowClosed(false); }
+    void TearDown() override { QApplication::setQuitOnLastWindowClosed(true); }
+
+    toolkit::NumberText numbers() const { return toolkit::NumberText(GetParam()); }
+};
+
+std::string separatorName(const testing::TestParamInfo<const char*>& info) {
+    return *info.param == '.' ? "point" : "comma";
+}
+
+INSTANTIATE_TEST_SUITE_P(DecimalSeparators, Shell, testing::Values(".", ","), separatorName);
+
+QStringList objectNames(const QList<QWidget*>& widgets) {
+    QStringList names;
+    for (const QWidget* widget : widgets)
+        names.append(widget->objectName());
+    return names;
+}
+
+QStringList visibleWindows(const Forms& forms) {
+    QStringList names;
+    for (const QWidget* window : forms.creationOrder())
+        if (window->isVisible())
+            names.append(window->objectName());
+    return names;
+}
+
+void click(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+// The way a user opens the main window: the intro window, then its "Ok".
+void showMainWindow(Forms& forms) {
+    forms.Form6->show();
+    click(forms.Form6->BitBtn1);
+}
+
+// Picks an item of a drop-down list from the keyboard: Home goes to the first, Down to the next.
+void pickFromList(QComboBox* list, int index) {
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int step = 0; step < index; ++step)
+        QTest::keyClick(list, Qt::Key_Down);
+}
+
+// Replaces a field's text by typing, so the field's key filter sees every character.
+void typeInto(QLineEdit* field, const QString& text) {
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+}
+
+enum class TaskType { None, Direct, Inverse };
+
+void chooseTask(TForm1& mainWindow, int kind, TaskType type) {
+    if (kind >= 0)
+        pickFromList(mainWindow.ComboBox1, kind);
+    if (type == TaskType::Direct)
+        click(mainWindow.RadioButton1);
+    if (type == TaskType::Inverse)
+        click(mainWindow.RadioButton2);
+}
+
+// Runs the application's event loop, each step in its own turn of it, and returns the loop's
+// exit code. A loop that does not end fails the test instead of hanging it.
+int runEventLoop(std::vector<std::function<void()>> steps) {
+    QObject context;
+    std::size_t next = 0;
+    std::function<void()> runNext = [&] {
+        steps[next++]();
+        if (next < steps.size())
+            QTimer::singleShot(0, &context, runNext);
+    };
+    QTimer::singleShot(0, &context, runNext);
+    QTimer overdue;
+    overdue.setSingleShot(true);
+    QObject::connect(&overdue, &QTimer::timeout, [] {
+        ADD_FAILURE() << "the event loop did not end";
+        QApplication::exit(-1);
+    });
+    overdue.start(30000);
+    return QApplication::exec();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up and the intro window
+
+TEST_P(Shell, StartUpCreatesTheTwelveWindowsHiddenInTheirOrder) {
+    Forms forms(numbers());
+    EXPECT_EQ(objectNames(forms.creationOrder()),
+              QStringList({"Form6", "Form1", "Form2", "Form3", "Form4", "Form5", "Form7", "Form8",
+                           "Form9", "Form10", "Form11", "Form12"}));
+    EXPECT_TRUE(visibleWindows(forms).isEmpty()) << visibleWindows(forms).join(' ').toStdString();
+
+    const TForm1& mainWindow = *forms.Form1;
+    ASSERT_EQ(mainWindow.ComboBox1->count(), 3);
+    EXPECT_EQ(mainWindow.ComboBox1->itemText(0), "Радиальное смещение(децентровка)");
+    EXPECT_EQ(mainWindow.ComboBox1->itemText(1), "Осевое рассогласование");
+    EXPECT_EQ(mainWindow.ComboBox1->itemText(2), "Угловое рассогласование");
+    EXPECT_EQ(mainWindow.ComboBox1->currentIndex(), -1);
+    EXPECT_FALSE(mainWindow.RadioButton1->isChecked());
+    EXPECT_FALSE(mainWindow.RadioButton2->isChecked());
+}
+
+TEST_P(Shell, IntroOkShowsTheMainWindowInFrontOfTheIntro) {
+    Forms forms(numbers());
+    forms.Form6->show();
+    click(forms.Form6->BitBtn1);
+    EXPECT_EQ(visibleWindows(forms), QStringList({"Form6", "Form1"}));
+    click(forms.Form6->BitBtn1);
+    EXPECT_EQ(visibleWindows(forms), QStringList({"Form6", "Form1"}));
+}
+
+TEST_P(Shell, EnterPressesTheDefaultButtonsOfTheIntroAndTheMainWindow) {
+    Forms forms(numbers());
+    forms.Form6->show();
+    QTest::keyClick(forms.Form6.get(), Qt::Key_Return);
+    EXPECT_EQ(visibleWindows(forms), QStringList({"Form6", "Form1"}));
+
+    chooseTask(*forms.Form1, 0, TaskType::Direct);
+    ModalWatcher watcher;
+    QTest::keyClick(forms.Form1.get(), Qt::Key_Return);
+    EXPECT_EQ(watcher.seenNames(), QStringList({"Form2"}));
+}
+
+TEST_P(Shell, TheEventLoopEndsWhenTheIntroWindowCloses) {
+    const struct {
+        const char* name;
+        std::function<void(Forms&)> closeIntro;
+    } endings[] = {
+        {"Exit", [](Forms& forms) { click(forms.Form6->BitBtn2); }},
+        {"the intro's close box", [](Forms& forms) { forms.Form6->close(); }},
+        {"Выход of the main window", [](Forms& forms) { forms.Form1->N8->trigger(); }},
+    };
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        Forms forms(numbers());
+        forms.Form6->show();
+        const int exitCode =
+            runEventLoop({[&] { click(forms.Form6->BitBtn1); }, [&] { ending.closeIntro(forms); }});
+        EXPECT_EQ(exitCode, 0);
+        EXPECT_FALSE(forms.Form6->isVisible());
+    }
+}
+
+TEST_P(Shell, ExitFromTheMainWindowEndsTheLoopWhileAboutIsOpen) {
+    Forms forms(numbers());
+    forms.Form6->show();
+    const int exitCode =
+        runEventLoop({[&] { click(forms.Form6->BitBtn1); }, [&] { forms.Form1->About1->trigger(); },
+                      [&] {
+                          EXPECT_TRUE(forms.Form7->isVisible());
+                          forms.Form1->N8->trigger();
+                      }});
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(visibleWindows(forms), QStringList({"Form7"}));
+}
+
+TEST_P(Shell, ClosingTheMainWindowDoesNotEndTheLoop) {
+    Forms forms(numbers());
+    forms.Form6->show();
+    bool runningAfterMainWindowClosed = false;
+    const int exitCode =
+        runEventLoop({[&] { click(forms.Form6->BitBtn1); }, [&] { forms.Form1->close(); },
+                      [&] {
+                          runningAfterMainWindowClosed = true;
+                          EXPECT_EQ(visibleWindows(forms), QStringList({"Form6"}));
+                          forms.Form6->close();
+                      }});
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(runningAfterMainWindowClosed);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The main window
+
+TEST_P(Shell, OkOpensTheTaskWindowOfTheDispatchTableModally) {
+    const struct {
+        int kind;
+        TaskType type;
+        const char* window;
+    } dispatch[] = {
+        {0, TaskType::Direct, "Form2"}, {0, TaskType::Inverse, "Form9"},
+        {1, TaskType::Direct, "Form3"}, {1, TaskType::Inverse, "Form10"},
+        {2, TaskType::Direct, "Form8"}, {2, TaskType::Inverse, "Form11"},
+    };
+    for (const auto& row : dispatch) {
+        SCOPED_TRACE(row.window);
+        Forms forms(numbers());
+        showMainWindow(forms);
+        chooseTask(*forms.Form1, row.kind, row.type);
+        ASSERT_EQ(forms.Form1->ComboBox1->currentIndex(), row.kind);
+        ModalWatcher watcher;
+        click(forms.Form1->BitBtn1);
+        EXPECT_EQ(watcher.seenNames(), QStringList({row.window}));
+        EXPECT_EQ(visibleWindows(forms), QStringList({"Form6", "Form1"}));
+    }
+}
+
+TEST_P(Shell, OkWithAChoiceMissingOpensNothing) {
+    const struct {
+        const char* name;
+        int kind;
+        TaskType type;
+    } missing[] = {
+        {"nothing chosen", -1, TaskType::None},
+        {"direct task, no kind", -1, TaskType::Direct},
+        {"inverse task, no kind", -1, TaskType::Inverse},
+        {"radial offset, no task type", 0, TaskType::None},
+        {"angular misalignment, no task type", 2, TaskType::None},
+    };
+    for (const auto& row : missing) {
+        SCOPED_TRACE(row.name);
+        Forms forms(numbers());
+        showMainWindow(forms);
+        chooseTask(*forms.Form1, row.kind, row.type);
+        ModalWatcher watcher;
+        click(forms.Form1->BitBtn1);
+        EXPECT_TRUE(watcher.seen().empty()) << watcher.seenNames().join(' ').toStdString();
+        EXPECT_EQ(visibleWindows(forms), QStringList({"Form6", "Form1"}));
+    }
+}
+
+TEST_P(Shell, DoubleClickOnTheDirectTaskChecksItAndClearsTheKind) {
+    Forms forms(numbers());
+    showMainWindow(forms);
+    TForm1& mainWindow = *forms.Form1;
+    chooseTask(mainWindow, 0, TaskType::Inverse);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
+
+    // Through the window, as the platform delivers it: press, release, then the double-click.
+    QTest::mouseDClick(
+        mainWindow.windowHandle(), Qt::LeftButton, {},
+        mainWindow.RadioButton1->mapTo(&mainWindow, mainWindow.RadioButton1->rect().center()));
+    EXPECT_TRUE(mainWindow.RadioButton1->isChecked());
+    EXPECT_FALSE(mainWindow.RadioButton2->isChecked());
+    EXPECT_EQ(mainWindow.ComboBox1->currentIndex(), -1);
+    EXPECT_EQ(mainWindow.ComboBox1->currentText(), "");
+
+    ModalWatcher watcher;
+    click(mainWindow.BitBtn1);
+    EXPECT_TRUE(watcher.seen().empty());
+
+    pickFromList(mainWindow.ComboBox1, 0);
+    click(mainWindow.BitBtn1);
+    EXPECT_EQ(watcher.seenNames(), QStringList({"Form2"}));
+}
+
+TEST_P(Shell, TheCaptionLabelsOfTheInverseTaskCheckIt) {
+    const struct {
+        const char* name;
+        toolkit::Label* TForm1::*label;
+    } captions[] = {
+        {"соединителя для заданного коэф-", &TForm1::Label3},
+        {"фициента затухания", &TForm1::Label4},
+    };
+    for (const auto& caption : captions) {
+        SCOPED_TRACE(caption.name);
+        Forms forms(numbers());
+        showMainWindow(forms);
+        TForm1& mainWindow = *forms.Form1;
+        ASSERT_EQ((mainWindow.*caption.label)->text(), caption.name);
+        click(mainWindow.RadioButton1);
+        click(mainWindow.*caption.label);
+        EXPECT_TRUE(mainWindow.RadioButton2->isChecked());
+        EXPECT_FALSE(mainWindow.RadioButton1->isChecked());
+    }
+}
+
+TEST_P(Shell, ClosingTheMainWindowKeepsItsChoices) {
+    Forms forms(numbers());
+    showMainWindow(forms);
+    chooseTask(*forms.Form1, 1, TaskType::Inverse);
+    forms.Form1->close();
+    EXPECT_EQ(visibleWindows(forms), QStringList({"Form6"}));
+
+    click(forms.Form6->BitBtn1);
+    EXPECT_EQ(visibleWindows(forms), QStringList({"Form6", "Form1"}));
+    EXPECT_EQ(forms.Form1->ComboBox1->currentIndex(), 1);
+    EXPECT_TRUE(forms.Form1->RadioButton2->isChecked());
+    ModalWatcher watcher;
+    click(forms.Form1->BitBtn1);
+    EXPECT_EQ(watcher.seenNames(), QStringList({"Form10"}));
+}
+
+TEST_P(Shell, AboutShowsWithoutBlockingAndItsOkHidesIt) {
+    Forms forms(numbers());
+    showMainWindow(forms);
+    ModalWatcher watcher;
+    forms.Form1->About1->trigger();
+    EXPECT_EQ(visibleWindows(forms), QStringList({"Form6", "Form1", "Form7"}));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    click(forms.Form7->Button1);
+    EXPECT_EQ(visibleWindows(forms), QStringList({"Form6", "Form1"}));
+    EXPECT_TRUE(watcher.seen().empty());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The help command
+
+class HelpCommand : public Shell {
+protected:
+    void SetUp() override {
+        Shell::SetUp();
+        ASSERT_TRUE(workingDirectory_.isValid());
+        previousDirectory_ = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(workingDirectory_.path()));
+        toolkit::setDocumentOpener([this](const QString& path) { opened_.append(path); });
+    }
+    void TearDown() override {
+        toolkit::setDocumentOpener({});
+        QDir::setCurrent(previousDirectory_);
+        Shell::TearDown();
+    }
+
+    QString writeHelpDocument() const {
+        QDir(workingDirectory_.path()).mkdir("help");
+        const QString path = workingDirectory_.filePath("help/help.html");
+        QFile document(path);
+        EXPECT_TRUE(document.open(QIODevice::WriteOnly));
+        document.write("<html></html>");
+        return path;
+    }
+
+    struct HelpItem {
+        const char* window;
+        QAction* item;
+    };
+    // "Справка" of the main window and of the radial offset calculation window.
+    static std::vector<HelpItem> helpItems(const Forms& forms) {
+        return {{"Form1", forms.Form1->N12}, {"Form2", forms.Form2->N12}};
+    }
+
+    QTemporaryDir workingDirectory_;
+    QString previousDirectory_;
+    QStringList opened_;
+};
+
+INSTANTIATE_TEST_SUITE_P(DecimalSeparators, HelpCommand, testing::Values(".", ","), separatorName);
+
+TEST_P(HelpCommand, WithoutTheDocumentOpensNothingAndSaysNothing) {
+    ASSERT_FALSE(QFileInfo::exists(QCoreApplication::applicationDirPath() + "/help/help.html"));
+    Forms forms(numbers());
+    showMainWindow(forms);
+    ModalWatcher watcher;
+    for (const HelpItem& help : helpItems(forms))
+        help.item->trigger();
+    EXPECT_TRUE(opened_.isEmpty()) << opened_.join(' ').toStdString();
+    EXPECT_TRUE(watcher.seen().empty());
+}
+
+TEST_P(HelpCommand, OpensTheDocumentUnderTheWorkingDirectory) {
+    const QString document = QFileInfo(writeHelpDocument()).canonicalFilePath();
+    Forms forms(numbers());
+    showMainWindow(forms);
+    for (const HelpItem& help : helpItems(forms)) {
+        SCOPED_TRACE(help.window);
+        opened_.clear();
+        help.item->trigger();
+        ASSERT_EQ(opened_.size(), 1);
+        EXPECT_TRUE(QFileInfo(opened_.front()).isAbsolute()) << opened_.front().toStdString();
+        EXPECT_EQ(QFileInfo(opened_.front()).canonicalFilePath(), document);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Forms and the fibre kind notice
+
+TEST_P(Shell, TheFibreKindNoticeIsLeftOnlyByItsOk) {
+    const struct {
+        const char* name;
+        std::function<void(TForm5&)> pressOk;
+    } oks[] = {
+        {"its OK button", [](TForm5& notice) { click(notice.BitBtn1); }},
+        {"Enter", [](TForm5& notice) { QTest::keyClick(&notice, Qt::Key_Return); }},
+    };
+    for (const auto& ok : oks) {
+        SCOPED_TRACE(ok.name);
+        Forms forms(numbers());
+        TForm5& notice = *forms.Form5;
+        bool visibleAfterEscape = false;
+        bool visibleAfterClose = false;
+        ModalWatcher watcher([&](QWidget&) {
+            QTest::keyClick(&notice, Qt::Key_Escape);
+            visibleAfterEscape = notice.isVisible();
+            notice.close();
+            visibleAfterClose = notice.isVisible();
+            ok.pressOk(notice);
+        });
+        EXPECT_EQ(notice.showModal(), QDialog::Accepted);
+        EXPECT_TRUE(visibleAfterEscape);
+        EXPECT_TRUE(visibleAfterClose);
+        EXPECT_FALSE(notice.isVisible());
+        ASSERT_EQ(watcher.seen().size(), 1u);
+        EXPECT_EQ(watcher.seen().front().objectName, "Form5");
+    }
+}
+
+TEST_P(Shell, EscapeDoesNotCloseAForm) {
+    Forms forms(numbers());
+    for (QWidget* window :
+         {static_cast<QWidget*>(forms.Form6.get()), static_cast<QWidget*>(forms.Form1.get()),
+          static_cast<QWidget*>(forms.Form7.get())}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        window->show();
+        QTest::keyClick(window, Qt::Key_Escape);
+        EXPECT_TRUE(window->isVisible());
+    }
+
+    bool visibleAfterEscape = false;
+    ModalWatcher watcher([&](QWidget& modal) {
+        QTest::keyClick(&modal, Qt::Key_Escape);
+        visibleAfterEscape = modal.isVisible();
+        modal.close();
+    });
+    forms.Form2->showModal();
+    EXPECT_EQ(watcher.seenNames(), QStringList({"Form2"}));
+    EXPECT_TRUE(visibleAfterEscape);
+    EXPECT_FALSE(forms.Form2->isVisible());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The error box
+
+TEST(ErrorBoxText, AppendsAFullStopUnlessTheMessageEndsWithOneOrACharacterBeforeIt) {
+    const struct {
+        const char* message;
+        const char* shown;
+    } cases[] = {
+        {"abc", "abc."},
+        {"abc.", "abc."},
+        {"abc!", "abc!"}, // "!" sorts before "."
+        {"Ошибка (код 5)", "Ошибка (код 5)"},
+        {"'5a' is not a valid integer value", "'5a' is not a valid integer value."},
+        {"Файл не найден", "Файл не найден."},
+        {"Floating point overflow", "Floating point overflow."},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(toolkit::errorBoxText(row.message), row.shown) << row.message;
+}
+
+TEST_P(Shell, AConversionErrorOfACommandShowsTheModalErrorBox) {
+    Forms forms(numbers());
+    TForm2& window = *forms.Form2;
+    window.show();
+    window.Edit1->setText("5a");
+    ModalWatcher watcher;
+    click(window.Button1);
+    ASSERT_EQ(watcher.seen().size(), 1u);
+    const gui_test::ModalRecord& box = watcher.seen().front();
+    EXPECT_EQ(box.objectName, "ErrorBox");
+    EXPECT_EQ(box.title, applicationTitle);
+    EXPECT_EQ(box.text, "'5a' is not a valid integer value.");
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_EQ(box.standardButtons, QMessageBox::Ok);
+    EXPECT_EQ(box.buttonCount, 1);
+    EXPECT_TRUE(window.isVisible());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The key filter and the spin buttons (on the radial offset calculation window)
+
+TEST_P(Shell, TheKeyFilterDropsTypedNonDigitsAndPassesEditingKeys) {
+    const struct {
+        const char* name;
+        std::function<void(QLineEdit*)> keys;
+        const char* text;
+    } typings[] = {
+        {"digits kept, other characters dropped",
+         [](QLineEdit* field) { typeInto(field, "1a2-3 4"); }, "1234"},
+        {"signs, separators and letters dropped",
+         [](QLineEdit* field) { typeInto(field, "+.,eE%5"); }, "5"},
+        {"backspace",
+         [](QLineEdit* field) {
+             typeInto(field, "123");
+             QTest::keyClick(field, Qt::Key_Backspace);
+         },
+         "12"},
+        {"Home, Delete, End, Left, backspace",
+         [](QLineEdit* field) {
+             typeInto(field, "1234");
+             QTest::keyClick(field, Qt::Key_Home);
+             QTest::keyClick(field, Qt::Key_Delete);
+             QTest::keyClick(field, Qt::Key_End);
+             QTest::keyClick(field, Qt::Key_Left);
+             QTest::keyClick(field, Qt::Key_Backspace);
+         },
+         "24"},
+        {"Ctrl+V pastes what the filter would drop",
+         [](QLineEdit* field) {
+             typeInto(field, "12");
+             QGuiApplication::clipboard()->setText("x7");
+             QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+         },
+         "12x7"},
+    };
+    for (const auto& typing : typings) {
+        SCOPED_TRACE(typing.name);
+        Forms forms(numbers());
+        forms.Form2->show();
+        for (QLineEdit* field : {forms.Form2->Edit1, forms.Form2->Edit2}) {
+            typing.keys(field);
+            EXPECT_EQ(field->text(), typing.text);
+        }
+    }
+}
+
+enum class Act { Type, Paste, UpButton, DownButton, UpKey, DownKey };
+
+struct Action {
+    Act act;
+    const char* text = "";
+};
+
+void perform(QLineEdit* field, toolkit::UpDown* spin, const Action& action) {
+    switch (action.act) {
+    case Act::Type:
+        typeInto(field, action.text);
+        break;
+    case Act::Paste:
+        field->setText(action.text);
+        break;
+    case Act::UpButton:
+        click(spin->upButton());
+        break;
+    case Act::DownButton:
+        click(spin->downButton());
+        break;
+    case Act::UpKey:
+        QTest::keyClick(field, Qt::Key_Up);
+        break;
+    case Act::DownKey:
+        QTest::keyClick(field, Qt::Key_Down);
+        break;
+    }
+}
+
+TEST_P(Shell, TheSpinButtonStepsTheFieldWithinItsRange) {
+    constexpr Action up{Act::UpButton};
+    constexpr Action down{Act::DownButton};
+    const struct {
+        const char* name;
+        bool radius; // radius 3..50, else offset 0..65
+        std::vector<Action> actions;
+        const char* text;
+    } cases[] = {
+        {"radius up from the start", true, {up}, "4"},
+        {"radius down at its minimum", true, {down}, "3"},
+        {"radius up at its maximum", true, {{Act::Type, "50"}, up}, "50"},
+        {"typed radius above the range is clamped first", true, {{Act::Type, "999"}, up}, "50"},
+        {"typed radius above the range, down", true, {{Act::Type, "999"}, down}, "49"},
+        {"typed radius below the range, up", true, {{Act::Type, "1"}, up}, "4"},
+        {"pasted negative radius, up", true, {{Act::Paste, "-5"}, up}, "4"},
+        {"the typed number, not the last position", true, {up, {Act::Type, "20"}, down}, "19"},
+        {"empty field keeps the last position", true, {up, up, {Act::Type, ""}, up}, "6"},
+        {"a non-number keeps the last position",
+         true,
+         {up, up, up, {Act::Paste, "abc"}, down},
+         "5"},
+        {"offset down at its minimum", false, {down}, "0"},
+        {"offset up at its maximum", false, {{Act::Type, "65"}, up}, "65"},
+        {"typed offset above the range, down", false, {{Act::Type, "70"}, down}, "64"},
+        {"Up key in the field", true, {{Act::Type, "10"}, {Act::UpKey}}, "11"},
+        {"Down key in the field", false, {{Act::Type, "10"}, {Act::DownKey}, {Act::DownKey}}, "8"},
+        {"Up key at the maximum", false, {{Act::Type, "65"}, {Act::UpKey}}, "65"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        Forms forms(numbers());
+        TForm2& window = *forms.Form2;
+        window.show();
+        QLineEdit* field = row.radius ? window.Edit1 : window.Edit2;
+        toolkit::UpDown* spin = row.radius ? window.UpDown1 : window.UpDown2;
+        for (const Action& action : row.actions)
+            perform(field, spin, action);
+        EXPECT_EQ(field->text(), row.text);
+    }
+}
+
+} // namespace

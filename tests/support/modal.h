@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace gui_test {
+
+// What a test saw of one modal window when it became the active modal widget.
+struct ModalRecord {
+    QString objectName;
+    QString title;
+    // Message boxes only: their text, icon and buttons.
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons standardButtons;
+    qsizetype buttonCount = 0;
+};
+
+// While it lives, polls the active modal widget every millisecond; records each new one and
+// answers it once, from the event loop, so an answer may itself open further modal windows.
+// A message box gets its "OK" clicked; any other window gets the answer set for its object
+// name, else the default answer. A modal window still open after a bounded number of polls
+// fails the test and is rejected, so a test never hangs on it.
+class ModalWatcher : public QObject {
+    Q_OBJECT
+public:
+    using Answer = std::function<void(QWidget& modal)>;
+
+    explicit ModalWatcher(Answer defaultAnswer = closeWindow);
+
+    void setAnswer(const QString& objectName, Answer answer);
+
+    const std::vector<ModalRecord>& seen() const { return seen_; }
+    QStringList seenNames() const;
+
+    static void closeWindow(QWidget& modal);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Watched {
+        QPointer<QWidget> widget;
+        int polls = 0;
+        bool forced = false;
+    };
+
+    void poll();
+    void answer(QWidget& modal);
+    void force(Watched& watched);
+
+    Answer defaultAnswer_;
+    std::map<QString, Answer> answers_;
+    std::vector<ModalRecord> seen_;
+    std::vector<Watched> open_;
+    QTimer timer_;
+};
+
+} // namespace gui_test
