@@ -35,7 +35,7 @@ void CompletingComboBox::completeTypedText(const QString& typed) {
     }
     const QString item = itemText(match);
     setCurrentIndex(match);
-    lineEdit()->setText(typed + item.mid(typed.size()));
+    lineEdit()->setText(item);
     lineEdit()->setSelection(static_cast<int>(typed.size()),
                              static_cast<int>(item.size() - typed.size()));
     if (match != previous)
