@@ -1,6 +1,7 @@
 #include "toolkit/controls.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
@@ -143,6 +144,15 @@ QComboBox* addDropDownList(QWidget* parent, int left, int top, int width, int he
     list->setFont(font);
     setListRowHeight(list, itemHeight);
     return list;
+}
+
+void shrinkToWidth(QLabel* label, int maxWidth) {
+    QFont font = label->font();
+    while (QFontMetrics(font).horizontalAdvance(label->text()) > maxWidth && font.pixelSize() > 8) {
+        font.setPixelSize(font.pixelSize() - 1);
+        label->setFont(font);
+    }
+    label->adjustSize();
 }
 
 void setListRowHeight(QComboBox* list, int rowHeight) {

@@ -20,7 +20,9 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
