@@ -15,15 +15,14 @@ const char* faultMessage(FaultKind kind) {
 }
 
 ArithmeticFault::ArithmeticFault(FaultKind kind)
-    : ArithmeticFault(faultMessage(kind), kind, false) {}
+    : ArithmeticFault(faultMessage(kind), false) {}
 
-ArithmeticFault::ArithmeticFault(const std::string& message, FaultKind kind, bool integerOverflow)
+ArithmeticFault::ArithmeticFault(const std::string& message, bool integerOverflow)
     : CommandError(message)
-    , kind_(kind)
     , integerOverflow_(integerOverflow) {}
 
 ArithmeticFault ArithmeticFault::integerOverflow() {
-    return ArithmeticFault("Integer overflow", FaultKind::Overflow, true);
+    return ArithmeticFault("Integer overflow", true);
 }
 
 } // namespace core

@@ -22,11 +22,9 @@ public:
     static ArithmeticFault integerOverflow();
     // True for "Integer overflow", which has no floating-point kind.
     bool isIntegerOverflow() const { return integerOverflow_; }
-    FaultKind kind() const { return kind_; }
 
 private:
-    ArithmeticFault(const std::string& message, FaultKind kind, bool integerOverflow);
-    FaultKind kind_;
+    ArithmeticFault(const std::string& message, bool integerOverflow);
     bool integerOverflow_;
 };
 

@@ -7,16 +7,15 @@
 
 namespace toolkit {
 
-NumberText::NumberText(QString decimalSeparator)
-    : separator_(std::move(decimalSeparator))
-    , separatorUtf8_(separator_.toStdString()) {}
+NumberText::NumberText(const QString& decimalSeparator)
+    : separator_(decimalSeparator.toStdString()) {}
 
 NumberText NumberText::fromSystemLocale() {
     return NumberText(QLocale::system().decimalPoint());
 }
 
 QString NumberText::format(double value) const {
-    return QString::fromStdString(core::formatGeneral(value, separatorUtf8_));
+    return QString::fromStdString(core::formatGeneral(value, separator_));
 }
 
 std::int32_t NumberText::toInteger(const QString& text) const {
@@ -24,7 +23,7 @@ std::int32_t NumberText::toInteger(const QString& text) const {
 }
 
 double NumberText::toFloat(const QString& text) const {
-    return core::convertFloat(text.toStdString(), separatorUtf8_);
+    return core::convertFloat(text.toStdString(), separator_);
 }
 
 } // namespace toolkit

@@ -9,18 +9,16 @@ namespace toolkit {
 // Conversions between field texts and numbers with one decimal separator, taken once.
 class NumberText {
 public:
-    explicit NumberText(QString decimalSeparator);
+    explicit NumberText(const QString& decimalSeparator);
     // The separator of the user's locale (LC_NUMERIC / LANG).
     static NumberText fromSystemLocale();
 
-    const QString& decimalSeparator() const { return separator_; }
     QString format(double value) const;
     std::int32_t toInteger(const QString& text) const;
     double toFloat(const QString& text) const;
 
 private:
-    QString separator_;
-    std::string separatorUtf8_;
+    std::string separator_;
 };
 
 } // namespace toolkit

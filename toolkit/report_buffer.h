@@ -15,7 +15,6 @@ public:
     qsizetype count() const { return lines_.size(); }
     // Inserts at `position`; a position past the end appends.
     void insert(qsizetype position, const QString& line);
-    void append(const QString& line) { lines_.append(line); }
     void clear() { lines_.clear(); }
 
 private:

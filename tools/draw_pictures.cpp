@@ -26,11 +26,11 @@
 
 namespace {
 
-// SplitMix64: tiny, fast and the same on every platform.
+// A small fixed-start generator (SplitMix64), so every run draws the same pictures.
 class Random {
 public:
-    explicit Random(std::uint64_t seed)
-        : state_(seed) {}
+    explicit Random(std::uint64_t start)
+        : state_(start) {}
 
     double uniform(double low, double high) {
         state_ += 0x9E3779B97F4A7C15ULL;
