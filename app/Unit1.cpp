@@ -1,10 +1,9 @@
+// The main window: chooses the task type and the kind of misalignment and opens the task window.
 #include "app/Unit1.h"
 
 #include "app/Unit6.h"
 #include "app/Unit7.h"
 #include "app/forms.h"
-#include "app/help.h"
-#include "toolkit/guard.h"
 #include "windows/calculation/Unit2.h"
 #include "windows/calculation/Unit3.h"
 #include "windows/calculation/Unit8.h"
@@ -14,6 +13,7 @@
 
 #include <QGroupBox>
 #include <QMenu>
+#include <array>
 
 using namespace toolkit;
 
@@ -29,7 +29,8 @@ void paintWhiteGround(QWidget* widget) {
 } // namespace
 
 TForm1::TForm1(Forms& forms)
-    : Form({.caption = applicationTitle,
+    : Form({.name = "Form1",
+            .caption = applicationTitle,
             .clientWidth = 620,
             .clientHeight = 418,
             .left = 229,
@@ -37,7 +38,6 @@ TForm1::TForm1(Forms& forms)
             .borderIcons = BorderIcon::SystemMenu,
             .hasMenu = true})
     , forms_(forms) {
-    setObjectName("Form1");
     QWidget* area = client();
     const QFont text = pixelFont(13);
     const QFont caption = pixelFont(16);
@@ -67,14 +67,13 @@ TForm1::TForm1(Forms& forms)
     N12 = addMenuItem(N2, "Справка");
     About1 = addMenuItem(N2, "About");
 
-    connect(BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
-    connect(RadioButton1, &RadioButton::doubleClicked, this,
-            guarded([this] { RadioButton1DblClick(); }));
-    connect(Label3, &Label::clicked, this, guarded([this] { Label3Click(); }));
-    connect(Label4, &Label::clicked, this, guarded([this] { Label4Click(); }));
-    connect(N8, &QAction::triggered, this, guarded([this] { N8Click(); }));
-    connect(N12, &QAction::triggered, this, guarded([this] { N12Click(); }));
-    connect(About1, &QAction::triggered, this, guarded([this] { About1Click(); }));
+    on(BitBtn1, &QPushButton::clicked, &TForm1::BitBtn1Click);
+    on(RadioButton1, &RadioButton::doubleClicked, &TForm1::RadioButton1DblClick);
+    on(Label3, &Label::clicked, &TForm1::Label3Click);
+    on(Label4, &Label::clicked, &TForm1::Label4Click);
+    on(N8, &QAction::triggered, &TForm1::N8Click);
+    on(N12, &QAction::triggered, &TForm1::N12Click);
+    on(About1, &QAction::triggered, &TForm1::About1Click);
 
     FormCreate();
 }
@@ -86,24 +85,20 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::BitBtn1Click() {
-    if (ComboBox1->currentIndex() == 0) {
-        if (RadioButton1->isChecked())
-            forms_.Form2->showModal();
-        if (RadioButton2->isChecked())
-            forms_.Form9->showModal();
-    }
-    if (ComboBox1->currentIndex() == 1) {
-        if (RadioButton1->isChecked())
-            forms_.Form3->showModal();
-        if (RadioButton2->isChecked())
-            forms_.Form10->showModal();
-    }
-    if (ComboBox1->currentIndex() == 2) {
-        if (RadioButton1->isChecked())
-            forms_.Form8->showModal();
-        if (RadioButton2->isChecked())
-            forms_.Form11->showModal();
-    }
+    // The task window of each kind of misalignment (the list's order), for the direct and the
+    // inverse problem.
+    const std::array<std::array<Form*, 2>, 3> taskWindows{{
+        {forms_.Form2.get(), forms_.Form9.get()},
+        {forms_.Form3.get(), forms_.Form10.get()},
+        {forms_.Form8.get(), forms_.Form11.get()},
+    }};
+    const int kind = ComboBox1->currentIndex();
+    if (kind < 0 || kind >= static_cast<int>(taskWindows.size()))
+        return;
+    if (RadioButton1->isChecked())
+        taskWindows[kind][0]->showModal();
+    if (RadioButton2->isChecked())
+        taskWindows[kind][1]->showModal();
 }
 
 void TForm1::RadioButton1DblClick() {
@@ -125,7 +120,7 @@ void TForm1::N8Click() {
 }
 
 void TForm1::N12Click() {
-    runHelpCommand();
+    forms_.runHelpCommand();
 }
 
 void TForm1::About1Click() {

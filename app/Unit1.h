@@ -1,3 +1,4 @@
+// The main window: chooses the task type and the kind of misalignment and opens the task window.
 #pragma once
 
 #include "toolkit/controls.h"
@@ -6,29 +7,26 @@
 class QGroupBox;
 class Forms;
 
-// The main window: chooses the task type and the kind of misalignment and opens the task window.
 class TForm1 : public toolkit::Form {
     Q_OBJECT
 public:
     explicit TForm1(Forms& forms);
 
+    // Background; the title, "Вид аттенюатора" and "Для продолжения нажмите ОК".
     QLabel* Image1;
-    toolkit::Label* Label1;
-    QGroupBox* GroupBox1;
-    toolkit::RadioButton* RadioButton1;
-    toolkit::RadioButton* RadioButton2;
-    toolkit::Label* Label3;
-    toolkit::Label* Label4;
-    toolkit::Label* Label2;
-    QComboBox* ComboBox1;
-    toolkit::Label* Label5;
-    QPushButton* BitBtn1;
+    toolkit::Label *Label1, *Label2, *Label5;
+    QGroupBox* GroupBox1;               // "Тип задачи"
+    toolkit::RadioButton* RadioButton1; // the direct problem: the loss for a geometry
+    toolkit::RadioButton* RadioButton2; // the inverse problem: the geometry for a loss
+    toolkit::Label *Label3, *Label4;    // the rest of RadioButton2's caption; a click checks it
+    QComboBox* ComboBox1;               // the kind of misalignment, none chosen at first
+    QPushButton* BitBtn1;               // "OK": opens the task window of the two choices
 
-    QMenu* N1;
-    QAction* N8;
-    QMenu* N2;
-    QAction* N12;
-    QAction* About1;
+    QMenu* N1;       // "Меню"
+    QAction* N8;     //   "Выход": closes this window and the intro, ending the program
+    QMenu* N2;       // "?"
+    QAction* N12;    //   "Справка"
+    QAction* About1; //   "About"
 
     void FormCreate();
     void BitBtn1Click();

@@ -1,18 +1,19 @@
+// The fibre kind notice "Выберите вид волокна !", shown modally; left only by its "OK" (or Enter).
 #include "app/Unit5.h"
 
 #include <QCloseEvent>
 
 using namespace toolkit;
 
-TForm5::TForm5(Forms&)
-    : Form({.caption = {},
+TForm5::TForm5()
+    : Form({.name = "Form5",
+            .caption = {},
             .clientWidth = 313,
             .clientHeight = 105,
             .left = 388,
             .top = 392,
             .borderIcons = {},
             .style = FrameStyle::ToolWindow}) {
-    setObjectName("Form5");
     QWidget* area = client();
     Image2 = addPicture(area, 0, 0, 313, 105, ":/pictures/notice_background.jpg");
     Image1 = addPicture(area, 8, 16, 65, 65, ":/pictures/notice_icon.png");

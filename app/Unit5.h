@@ -1,20 +1,17 @@
+// The fibre kind notice "Выберите вид волокна !", shown modally; left only by its "OK" (or Enter).
 #pragma once
 
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 
-class Forms;
-
-// The fibre kind notice, shown modally; left only by its "OK" (or Enter).
 class TForm5 : public toolkit::Form {
     Q_OBJECT
 public:
-    explicit TForm5(Forms& forms);
+    TForm5();
 
-    QLabel* Image2;
-    QLabel* Image1;
-    toolkit::Label* Label1;
-    QPushButton* BitBtn1;
+    QLabel *Image2, *Image1; // background and icon
+    toolkit::Label* Label1;  // the notice text, red and underlined
+    QPushButton* BitBtn1;    // "OK": hides the notice
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,22 +1,23 @@
+// The intro window: the first window shown and the application's main window; closing it ends
+// the process.
 #include "app/Unit6.h"
 
 #include "app/Unit1.h"
 #include "app/forms.h"
-#include "toolkit/guard.h"
 
 #include <QCoreApplication>
 
 using namespace toolkit;
 
 TForm6::TForm6(Forms& forms)
-    : Form({.caption = applicationTitle,
+    : Form({.name = "Form6",
+            .caption = applicationTitle,
             .clientWidth = 620,
             .clientHeight = 418,
             .left = 228,
             .top = 160,
             .borderIcons = BorderIcon::SystemMenu})
     , forms_(forms) {
-    setObjectName("Form6");
     QWidget* area = client();
     const QFont text = pixelFont(13);
     Image1 = addPicture(area, 0, 0, 620, 418, ":/pictures/main_background.jpg");
@@ -30,8 +31,8 @@ TForm6::TForm6(Forms& forms)
     BitBtn2 = addBitButton(area, 544, 360, 67, 25, "Exit", StandardPicture::Abort);
     BitBtn1->setDefault(true);
 
-    connect(BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
-    connect(BitBtn2, &QPushButton::clicked, this, guarded([this] { BitBtn2Click(); }));
+    on(BitBtn1, &QPushButton::clicked, &TForm6::BitBtn1Click);
+    on(BitBtn2, &QPushButton::clicked, &TForm6::BitBtn2Click);
     connect(this, &QDialog::finished, this, [] { QCoreApplication::exit(0); });
 }
 

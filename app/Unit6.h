@@ -1,3 +1,5 @@
+// The intro window: the first window shown and the application's main window; closing it ends
+// the process.
 #pragma once
 
 #include "toolkit/controls.h"
@@ -5,20 +7,16 @@
 
 class Forms;
 
-// The intro window: the application's main window; closing it ends the process.
 class TForm6 : public toolkit::Form {
     Q_OBJECT
 public:
     explicit TForm6(Forms& forms);
 
+    // Background, the title and the four lines about the program.
     QLabel* Image1;
-    toolkit::Label* Label5;
-    toolkit::Label* Label1;
-    toolkit::Label* Label2;
-    toolkit::Label* Label3;
-    toolkit::Label* Label4;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
+    toolkit::Label *Label5, *Label1, *Label2, *Label3, *Label4;
+    QPushButton* BitBtn1; // "Ok": shows the main window
+    QPushButton* BitBtn2; // "Exit": closes the intro, which ends the program
 
     void BitBtn1Click();
     void BitBtn2Click();

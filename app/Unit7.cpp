@@ -1,17 +1,16 @@
+// The About window, shown without blocking from the main window's "?" menu.
 #include "app/Unit7.h"
-
-#include "toolkit/guard.h"
 
 using namespace toolkit;
 
-TForm7::TForm7(Forms&)
-    : Form({.caption = "About",
+TForm7::TForm7()
+    : Form({.name = "Form7",
+            .caption = "About",
             .clientWidth = 512,
             .clientHeight = 384,
             .left = 283,
             .top = 170,
             .borderIcons = BorderIcon::SystemMenu | BorderIcon::Minimize | BorderIcon::Maximize}) {
-    setObjectName("Form7");
     QWidget* area = client();
     const FontStyle emphasis{.bold = true, .italic = true};
     Image1 = addPicture(area, 0, 0, 512, 384, ":/pictures/about_background.jpg");
@@ -23,7 +22,7 @@ TForm7::TForm7(Forms&)
         label->setStyleSheet("color: white;");
     Image2 = addPicture(area, 352, 352, 145, 25, ":/pictures/about_inscription.png");
     Button1 = addButton(area, 232, 304, 75, 25, "OK", font());
-    connect(Button1, &QPushButton::clicked, this, guarded([this] { Button1Click(); }));
+    on(Button1, &QPushButton::clicked, &TForm7::Button1Click);
 }
 
 void TForm7::Button1Click() {

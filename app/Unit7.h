@@ -1,22 +1,18 @@
+// The About window, shown without blocking from the main window's "?" menu.
 #pragma once
 
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 
-class Forms;
-
-// The About window, shown without blocking.
 class TForm7 : public toolkit::Form {
     Q_OBJECT
 public:
-    explicit TForm7(Forms& forms);
+    TForm7();
 
-    QLabel* Image1;
-    toolkit::Label* Label1;
-    toolkit::Label* Label2;
-    toolkit::Label* Label3;
-    QLabel* Image2;
-    QPushButton* Button1;
+    // Background, inscription; title, "Автор" and the author's name.
+    QLabel *Image1, *Image2;
+    toolkit::Label *Label1, *Label2, *Label3;
+    QPushButton* Button1; // "OK": hides the window
 
     void Button1Click();
 };

@@ -4,6 +4,7 @@
 #include "app/Unit5.h"
 #include "app/Unit6.h"
 #include "app/Unit7.h"
+#include "app/help.h"
 #include "output/Unit12.h"
 #include "output/Unit4.h"
 #include "windows/calculation/Unit2.h"
@@ -13,25 +14,34 @@
 #include "windows/parameter/Unit11.h"
 #include "windows/parameter/Unit9.h"
 
-template <class Window> std::unique_ptr<Window> Forms::create() {
-    auto window = std::make_unique<Window>(*this);
+template <class Window, class... Arguments>
+std::unique_ptr<Window> Forms::create(Arguments&... arguments) {
+    auto window = std::make_unique<Window>(arguments...);
     creationOrder_.append(window.get());
     return window;
 }
 
 Forms::Forms(toolkit::NumberText numbers)
     : numbers_(std::move(numbers))
-    , Form6(create<TForm6>())
-    , Form1(create<TForm1>())
-    , Form2(create<TForm2>())
-    , Form3(create<TForm3>())
-    , Form4(create<TForm4>())
+    , Form6(create<TForm6>(*this))
+    , Form1(create<TForm1>(*this))
+    , Form2(create<TForm2>(services()))
+    , Form3(create<TForm3>(services()))
+    , Form4(create<TForm4>(services()))
     , Form5(create<TForm5>())
     , Form7(create<TForm7>())
-    , Form8(create<TForm8>())
-    , Form9(create<TForm9>())
-    , Form10(create<TForm10>())
-    , Form11(create<TForm11>())
+    , Form8(create<TForm8>(services()))
+    , Form9(create<TForm9>(services()))
+    , Form10(create<TForm10>(services()))
+    , Form11(create<TForm11>(services()))
     , Form12(create<TForm12>()) {}
 
 Forms::~Forms() = default;
+
+void Forms::showFibreKindNotice() {
+    Form5->showModal();
+}
+
+void Forms::runHelpCommand() {
+    openHelpDocument();
+}

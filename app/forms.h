@@ -1,5 +1,8 @@
 #pragma once
 
+// The registry of the twelve windows, and the services the task windows reach through it.
+
+#include "output/task_services.h"
 #include "toolkit/number_text.h"
 
 #include <QList>
@@ -19,17 +22,21 @@ class TForm10;
 class TForm11;
 class TForm12;
 
-// The single instance of every window, created hidden in the start-up order; windows reach
-// each other through it. Members are declared in that order, so they are destroyed in reverse.
-class Forms {
+// The single instance of every window, created hidden in the start-up order. Members are
+// declared in that order, so they are destroyed in reverse.
+class Forms final : public TaskServices {
 public:
     explicit Forms(toolkit::NumberText numbers);
     ~Forms();
     Forms(const Forms&) = delete;
     Forms& operator=(const Forms&) = delete;
 
-    // The decimal separator of every conversion and formatted value.
-    const toolkit::NumberText& numbers() const { return numbers_; }
+    const toolkit::NumberText& numbers() const override { return numbers_; }
+    void showFibreKindNotice() override;
+    void runHelpCommand() override;
+    TForm4& graphWindow() override { return *Form4; }
+    TForm12& saveDialog() override { return *Form12; }
+
     // The windows in the order they were created.
     const QList<QWidget*>& creationOrder() const { return creationOrder_; }
 
@@ -37,19 +44,21 @@ private:
     toolkit::NumberText numbers_;
     QList<QWidget*> creationOrder_;
 
-    template <class Window> std::unique_ptr<Window> create();
+    TaskServices& services() { return *this; }
+    template <class Window, class... Arguments>
+    std::unique_ptr<Window> create(Arguments&... arguments);
 
 public:
-    const std::unique_ptr<TForm6> Form6;
-    const std::unique_ptr<TForm1> Form1;
-    const std::unique_ptr<TForm2> Form2;
-    const std::unique_ptr<TForm3> Form3;
-    const std::unique_ptr<TForm4> Form4;
-    const std::unique_ptr<TForm5> Form5;
-    const std::unique_ptr<TForm7> Form7;
-    const std::unique_ptr<TForm8> Form8;
-    const std::unique_ptr<TForm9> Form9;
-    const std::unique_ptr<TForm10> Form10;
-    const std::unique_ptr<TForm11> Form11;
-    const std::unique_ptr<TForm12> Form12;
+    const std::unique_ptr<TForm6> Form6;   // intro; the application's main window
+    const std::unique_ptr<TForm1> Form1;   // main window: task type and kind of misalignment
+    const std::unique_ptr<TForm2> Form2;   // radial offset calculation
+    const std::unique_ptr<TForm3> Form3;   // axial gap calculation
+    const std::unique_ptr<TForm4> Form4;   // graph of one loss curve
+    const std::unique_ptr<TForm5> Form5;   // fibre kind notice
+    const std::unique_ptr<TForm7> Form7;   // About
+    const std::unique_ptr<TForm8> Form8;   // angular misalignment calculation
+    const std::unique_ptr<TForm9> Form9;   // radial offset parameter (offset for a loss)
+    const std::unique_ptr<TForm10> Form10; // axial gap parameter (gap for a loss)
+    const std::unique_ptr<TForm11> Form11; // angular misalignment parameter (tilt for a loss)
+    const std::unique_ptr<TForm12> Form12; // save dialog
 };

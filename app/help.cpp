@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-void runHelpCommand() {
+void openHelpDocument() {
     const QString document = QStringLiteral("help/help.html");
     for (const QString& folder : {QDir::currentPath(), QCoreApplication::applicationDirPath()}) {
         const QFileInfo candidate(QDir(folder).filePath(document));

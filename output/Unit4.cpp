@@ -1,24 +1,26 @@
+// The graph window: one loss curve at a time, attenuation against the misalignment.
 #include "output/Unit4.h"
 
-#include "toolkit/guard.h"
+#include "output/task_services.h"
+#include "toolkit/number_text.h"
 
 #include <QMenu>
 #include <QWindow>
 
 using namespace toolkit;
 
-TForm4::TForm4(Forms&)
-    : Form({.caption = "",
+TForm4::TForm4(TaskServices& services)
+    : Form({.name = "Form4",
+            .caption = "",
             .clientWidth = 682,
             .clientHeight = 416,
             .left = 204,
             .top = 123,
             .borderIcons = BorderIcon::SystemMenu,
             .style = FrameStyle::ToolWindow,
-            .hasMenu = true}) {
-    setObjectName("Form4");
-    Chart1 = new Chart(client());
-    Chart1->setGeometry(0, 0, 682, 416);
+            .hasMenu = true})
+    , services_(services) {
+    Chart1 = addChart(client(), 0, 0, 682, 416, services_.numbers().decimalSeparator());
     Chart1->addTitleLine("График зависимости потерь от смещения");
     Chart1->setLeftAxisTitle("Затухание, дБ");
     Series1 = &Chart1->addSeries(Qt::red, 1);
@@ -28,10 +30,10 @@ TForm4::TForm4(Forms&)
     N1 = addMenu("Меню");
     N2 = addMenuItem(N1, "Сохранить в файл");
     N4 = addMenuItem(N1, "Выход");
-    connect(N4, &QAction::triggered, this, guarded([this] { N4Click(); }));
+    on(N4, &QAction::triggered, &TForm4::N4Click);
 }
 
-void TForm4::GraphRequest(const GraphSource& source, QWidget* requester) {
+void TForm4::graphRequest(const GraphSource& source, QWidget* requester) {
     Chart1->setLeftAxisTitle("Затухание, дБ");
     Chart1->setBottomAxisTitle(source.bottomAxisTitle);
     Chart1->clearTitle();
@@ -51,7 +53,7 @@ void TForm4::showOver(QWidget* requester) {
     showNonModal();
 }
 
-QImage TForm4::ChartImage() const {
+QImage TForm4::chartImage() const {
     return Chart1->renderImage();
 }
 

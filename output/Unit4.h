@@ -1,34 +1,36 @@
+// The graph window: one loss curve at a time, attenuation against the misalignment.
 #pragma once
 
 #include "output/graph_source.h"
 #include "toolkit/chart.h"
 #include "toolkit/form.h"
 
-class Forms;
+class TaskServices;
 
-// The graph window: one loss curve at a time, attenuation against the misalignment.
 class TForm4 : public toolkit::Form {
     Q_OBJECT
 public:
-    explicit TForm4(Forms& forms);
+    explicit TForm4(TaskServices& services);
 
-    toolkit::Chart* Chart1;
-    toolkit::LineSeries* Series1;
-    toolkit::LineSeries* Series2;
-    toolkit::LineSeries* Series3;
+    toolkit::Chart* Chart1;       // the chart, filling the client area
+    toolkit::LineSeries* Series1; // red, never filled
+    toolkit::LineSeries* Series2; // green, never filled
+    toolkit::LineSeries* Series3; // blue: the requested curve
 
-    QMenu* N1;
-    QAction* N2;
-    QAction* N4;
+    QMenu* N1;   // "Меню"
+    QAction* N2; //   "Сохранить в файл"
+    QAction* N4; //   "Выход"
 
     // The graph request of a calculation window: titles, the new curve, then the window shown
     // without blocking over `requester`, taking input while the requester is modal.
-    void GraphRequest(const GraphSource& source, QWidget* requester);
+    void graphRequest(const GraphSource& source, QWidget* requester);
     // The chart drawn exactly as on screen, for the bitmap file.
-    QImage ChartImage() const;
+    QImage chartImage() const;
 
     void N4Click();
 
 private:
     void showOver(QWidget* requester);
+
+    TaskServices& services_;
 };

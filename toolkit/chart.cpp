@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QFontMetrics>
-#include <QLocale>
 #include <QPainter>
 
 #include <algorithm>
@@ -226,8 +225,9 @@ struct Chart::Layout {
     std::vector<std::vector<QPointF>> polylines;
 };
 
-Chart::Chart(QWidget* parent)
-    : QWidget(parent) {
+Chart::Chart(QWidget* parent, QString decimalSeparator)
+    : QWidget(parent)
+    , decimalSeparator_(std::move(decimalSeparator)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -296,7 +296,7 @@ const Chart::Layout& Chart::layout() const {
 
     const QFontMetrics labelMetrics(font());
     const QFontMetrics titleMetrics(titleFontOf(font()));
-    const QString decimalPoint = QLocale::system().decimalPoint();
+    const QString& decimalPoint = decimalSeparator_;
     const int labelHeight = labelMetrics.height();
 
     const Extent extent = extentOf(series_);
@@ -420,6 +420,13 @@ void Chart::draw(QPainter& painter) const {
     painter.rotate(-90);
     painter.drawText(QRectF(-height(), -height(), 2 * height(), 2 * height()), Qt::AlignCenter,
                      leftAxisTitle_);
+}
+
+Chart* addChart(QWidget* parent, int left, int top, int width, int height,
+                const QString& decimalSeparator) {
+    auto* chart = new Chart(parent, decimalSeparator);
+    chart->setGeometry(left, top, width, height);
+    return chart;
 }
 
 } // namespace toolkit

@@ -84,7 +84,8 @@ private:
 class Chart : public QWidget {
     Q_OBJECT
 public:
-    explicit Chart(QWidget* parent = nullptr);
+    // `decimalSeparator` is written into the tick labels in place of ".".
+    explicit Chart(QWidget* parent = nullptr, QString decimalSeparator = QStringLiteral("."));
     ~Chart() override;
 
     void clearTitle();
@@ -115,6 +116,7 @@ private:
     const Layout& layout() const;
     void draw(QPainter& painter) const;
 
+    QString decimalSeparator_;
     QStringList titleLines_;
     QString leftAxisTitle_;
     QString bottomAxisTitle_;
@@ -122,5 +124,8 @@ private:
     bool redrawRequested_ = false;
     mutable std::unique_ptr<Layout> layout_;
 };
+
+Chart* addChart(QWidget* parent, int left, int top, int width, int height,
+                const QString& decimalSeparator);
 
 } // namespace toolkit

@@ -1,9 +1,7 @@
 #include "toolkit/form.h"
 
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenuBar>
-#include <QPixmap>
 
 namespace toolkit {
 
@@ -26,6 +24,7 @@ Qt::WindowFlags frameFlags(const FrameDesign& design) {
 Form::Form(const FrameDesign& design, QWidget* parent)
     : QDialog(parent, frameFlags(design))
     , client_(new QWidget(this)) {
+    setObjectName(design.name);
     // Qt shows the application name for an empty title; a blank keeps the caption empty.
     setWindowTitle(design.caption.isEmpty() ? QStringLiteral(" ") : design.caption);
     if (design.hasMenu) {
@@ -53,14 +52,6 @@ QMenu* Form::addMenu(const QString& caption) {
 
 QAction* Form::addMenuItem(QMenu* menu, const QString& caption) {
     return menu->addAction(caption);
-}
-
-QLabel* Form::setBackground(const QString& resource, int width, int height) {
-    auto* picture = new QLabel(client_);
-    picture->setGeometry(0, 0, width, height);
-    picture->setPixmap(QPixmap(resource));
-    picture->lower();
-    return picture;
 }
 
 void Form::showNonModal() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/guard.h"
+
 #include <QDialog>
 #include <QFlags>
 
@@ -20,6 +22,7 @@ Q_DECLARE_FLAGS(BorderIcons, BorderIcon)
 enum class FrameStyle { Normal, ToolWindow };
 
 struct FrameDesign {
+    QString name; // the instance name, "Form1" ... "Form12"
     QString caption;
     int clientWidth;
     int clientHeight;
@@ -43,15 +46,19 @@ public:
     QMenu* addMenu(const QString& caption);
     QAction* addMenuItem(QMenu* menu, const QString& caption);
 
-    // A picture at the back of the client area, from a resource.
-    QLabel* setBackground(const QString& resource, int width, int height);
-
     // Shows without blocking; an already shown form comes to the front.
     void showNonModal();
     // Shows modally; returns when the form is closed.
     int showModal();
 
 protected:
+    // Connects a control's signal to a handler of the window, always through the guard.
+    template <class Sender, class Signal, class Window>
+    void on(Sender* sender, Signal signal, void (Window::*handler)()) {
+        auto* window = static_cast<Window*>(this);
+        connect(sender, signal, this, guarded([window, handler] { (window->*handler)(); }));
+    }
+
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -13,6 +13,7 @@ public:
     // The separator of the user's locale (LC_NUMERIC / LANG).
     static NumberText fromSystemLocale();
 
+    QString decimalSeparator() const { return QString::fromStdString(separator_); }
     QString format(double value) const;
     std::int32_t toInteger(const QString& text) const;
     double toFloat(const QString& text) const;

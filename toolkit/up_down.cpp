@@ -59,4 +59,11 @@ void UpDown::resizeEvent(QResizeEvent*) {
     down_->setGeometry(0, upperHeight, width(), height() - upperHeight);
 }
 
+UpDown* addUpDown(QWidget* parent, QLineEdit* buddy, int left, int top, int width, int height,
+                  int minimum, int maximum, int position) {
+    auto* upDown = new UpDown(parent, buddy, minimum, maximum, position);
+    upDown->setGeometry(left, top, width, height);
+    return upDown;
+}
+
 } // namespace toolkit

@@ -15,9 +15,6 @@ class UpDown : public QWidget {
 public:
     UpDown(QWidget* parent, QLineEdit* buddy, int minimum, int maximum, int position);
 
-    int minimum() const { return minimum_; }
-    int maximum() const { return maximum_; }
-    int position() const { return position_; }
     QToolButton* upButton() const { return up_; }
     QToolButton* downButton() const { return down_; }
 
@@ -39,5 +36,9 @@ private:
     int maximum_;
     int position_;
 };
+
+// A spin button at (left, top) bound to `buddy`.
+UpDown* addUpDown(QWidget* parent, QLineEdit* buddy, int left, int top, int width, int height,
+                  int minimum, int maximum, int position);
 
 } // namespace toolkit

@@ -3,6 +3,7 @@
 #include "app/Unit6.h"
 #include "app/Unit7.h"
 #include "app/forms.h"
+#include "tests/support/gui_actions.h"
 #include "tests/support/modal.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/guard.h"
@@ -27,7 +28,11 @@
 
 namespace {
 
+using gui_test::click;
 using gui_test::ModalWatcher;
+using gui_test::pickFromList;
+using gui_test::separatorName;
+using gui_test::typeInto;
 
 const QString applicationTitle = "Математическая модель оптического аттенюатора";
 
@@ -41,11 +46,7 @@ protected:
     toolkit::NumberText numbers() const { return toolkit::NumberText(GetParam()); }
 };
 
-std::string separatorName(const testing::TestParamInfo<const char*>& info) {
-    return *info.param == '.' ? "point" : "comma";
-}
-
-INSTANTIATE_TEST_SUITE_P(DecimalSeparators, Shell, testing::Values(".", ","), separatorName);
+INSTANTIATE_TEST_SUITE_P(DecimalSeparators, Shell, gui_test::decimalSeparators, separatorName);
 
 QStringList objectNames(const QList<QWidget*>& widgets) {
     QStringList names;
@@ -62,29 +63,10 @@ QStringList visibleWindows(const Forms& forms) {
     return names;
 }
 
-void click(QWidget* widget) {
-    QTest::mouseClick(widget, Qt::LeftButton);
-}
-
 // The way a user opens the main window: the intro window, then its "Ok".
 void showMainWindow(Forms& forms) {
     forms.Form6->show();
     click(forms.Form6->BitBtn1);
-}
-
-// Picks an item of a drop-down list from the keyboard: Home goes to the first, Down to the next.
-void pickFromList(QComboBox* list, int index) {
-    QTest::keyClick(list, Qt::Key_Home);
-    for (int step = 0; step < index; ++step)
-        QTest::keyClick(list, Qt::Key_Down);
-}
-
-// Replaces a field's text by typing, so the field's key filter sees every character.
-void typeInto(QLineEdit* field, const QString& text) {
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty())
-        QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClicks(field, text);
 }
 
 enum class TaskType { None, Direct, Inverse };
@@ -373,7 +355,8 @@ protected:
     QStringList opened_;
 };
 
-INSTANTIATE_TEST_SUITE_P(DecimalSeparators, HelpCommand, testing::Values(".", ","), separatorName);
+INSTANTIATE_TEST_SUITE_P(DecimalSeparators, HelpCommand, gui_test::decimalSeparators,
+                         separatorName);
 
 TEST_P(HelpCommand, WithoutTheDocumentOpensNothingAndSaysNothing) {
     ASSERT_FALSE(QFileInfo::exists(QCoreApplication::applicationDirPath() + "/help/help.html"));
@@ -492,126 +475,6 @@ TEST_P(Shell, AConversionErrorOfACommandShowsTheModalErrorBox) {
     EXPECT_EQ(box.standardButtons, QMessageBox::Ok);
     EXPECT_EQ(box.buttonCount, 1);
     EXPECT_TRUE(window.isVisible());
-}
-
-// ---------------------------------------------------------------------------------------------
-// The key filter and the spin buttons (on the radial offset calculation window)
-
-TEST_P(Shell, TheKeyFilterDropsTypedNonDigitsAndPassesEditingKeys) {
-    const struct {
-        const char* name;
-        std::function<void(QLineEdit*)> keys;
-        const char* text;
-    } typings[] = {
-        {"digits kept, other characters dropped",
-         [](QLineEdit* field) { typeInto(field, "1a2-3 4"); }, "1234"},
-        {"signs, separators and letters dropped",
-         [](QLineEdit* field) { typeInto(field, "+.,eE%5"); }, "5"},
-        {"backspace",
-         [](QLineEdit* field) {
-             typeInto(field, "123");
-             QTest::keyClick(field, Qt::Key_Backspace);
-         },
-         "12"},
-        {"Home, Delete, End, Left, backspace",
-         [](QLineEdit* field) {
-             typeInto(field, "1234");
-             QTest::keyClick(field, Qt::Key_Home);
-             QTest::keyClick(field, Qt::Key_Delete);
-             QTest::keyClick(field, Qt::Key_End);
-             QTest::keyClick(field, Qt::Key_Left);
-             QTest::keyClick(field, Qt::Key_Backspace);
-         },
-         "24"},
-        {"Ctrl+V pastes what the filter would drop",
-         [](QLineEdit* field) {
-             typeInto(field, "12");
-             QGuiApplication::clipboard()->setText("x7");
-             QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-         },
-         "12x7"},
-    };
-    for (const auto& typing : typings) {
-        SCOPED_TRACE(typing.name);
-        Forms forms(numbers());
-        forms.Form2->show();
-        for (QLineEdit* field : {forms.Form2->Edit1, forms.Form2->Edit2}) {
-            typing.keys(field);
-            EXPECT_EQ(field->text(), typing.text);
-        }
-    }
-}
-
-enum class Act { Type, Paste, UpButton, DownButton, UpKey, DownKey };
-
-struct Action {
-    Act act;
-    const char* text = "";
-};
-
-void perform(QLineEdit* field, toolkit::UpDown* spin, const Action& action) {
-    switch (action.act) {
-    case Act::Type:
-        typeInto(field, action.text);
-        break;
-    case Act::Paste:
-        field->setText(action.text);
-        break;
-    case Act::UpButton:
-        click(spin->upButton());
-        break;
-    case Act::DownButton:
-        click(spin->downButton());
-        break;
-    case Act::UpKey:
-        QTest::keyClick(field, Qt::Key_Up);
-        break;
-    case Act::DownKey:
-        QTest::keyClick(field, Qt::Key_Down);
-        break;
-    }
-}
-
-TEST_P(Shell, TheSpinButtonStepsTheFieldWithinItsRange) {
-    constexpr Action up{Act::UpButton};
-    constexpr Action down{Act::DownButton};
-    const struct {
-        const char* name;
-        bool radius; // radius 3..50, else offset 0..65
-        std::vector<Action> actions;
-        const char* text;
-    } cases[] = {
-        {"radius up from the start", true, {up}, "4"},
-        {"radius down at its minimum", true, {down}, "3"},
-        {"radius up at its maximum", true, {{Act::Type, "50"}, up}, "50"},
-        {"typed radius above the range is clamped first", true, {{Act::Type, "999"}, up}, "50"},
-        {"typed radius above the range, down", true, {{Act::Type, "999"}, down}, "49"},
-        {"typed radius below the range, up", true, {{Act::Type, "1"}, up}, "4"},
-        {"pasted negative radius, up", true, {{Act::Paste, "-5"}, up}, "4"},
-        {"the typed number, not the last position", true, {up, {Act::Type, "20"}, down}, "19"},
-        {"empty field keeps the last position", true, {up, up, {Act::Type, ""}, up}, "6"},
-        {"a non-number keeps the last position",
-         true,
-         {up, up, up, {Act::Paste, "abc"}, down},
-         "5"},
-        {"offset down at its minimum", false, {down}, "0"},
-        {"offset up at its maximum", false, {{Act::Type, "65"}, up}, "65"},
-        {"typed offset above the range, down", false, {{Act::Type, "70"}, down}, "64"},
-        {"Up key in the field", true, {{Act::Type, "10"}, {Act::UpKey}}, "11"},
-        {"Down key in the field", false, {{Act::Type, "10"}, {Act::DownKey}, {Act::DownKey}}, "8"},
-        {"Up key at the maximum", false, {{Act::Type, "65"}, {Act::UpKey}}, "65"},
-    };
-    for (const auto& row : cases) {
-        SCOPED_TRACE(row.name);
-        Forms forms(numbers());
-        TForm2& window = *forms.Form2;
-        window.show();
-        QLineEdit* field = row.radius ? window.Edit1 : window.Edit2;
-        toolkit::UpDown* spin = row.radius ? window.UpDown1 : window.UpDown2;
-        for (const Action& action : row.actions)
-            perform(field, spin, action);
-        EXPECT_EQ(field->text(), row.text);
-    }
 }
 
 } // namespace

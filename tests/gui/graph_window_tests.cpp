@@ -112,7 +112,7 @@ TEST_F(GraphWindow, TheMillionPointCapKeepsThePointsAppended) {
 
 TEST_F(GraphWindow, TheImageIsTheChartWithTheBlueCurve) {
     request("3", 0);
-    const QImage image = graph.ChartImage();
+    const QImage image = graph.chartImage();
     EXPECT_EQ(image.size(), QSize(682, 416));
     const toolkit::PlotTransform transform = graph.Chart1->plotTransform();
     int bluePixels = 0;

@@ -1,25 +1,26 @@
 #include "app/Unit5.h"
 #include "app/forms.h"
+#include "tests/support/gui_actions.h"
 #include "tests/support/modal.h"
 #include "windows/calculation/Unit2.h"
+#include "windows/fibre_kind_texts.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace {
 
 using gui_test::ModalWatcher;
+using gui_test::typeInto;
 
-// The list texts of the four fibre kinds, as the list holds them.
-const QString kindTexts[] = {
-    "Со ступенчатым профилемпоказателя преломления и однородным возбуждением мод",
-    "Со ступенчатым профилемпоказателя преломления и учетом мод оболочки",
-    "С градиентным профилем показателя преломления и однородным возбуждением мод",
-    "С градиентным профилем показателя преломления и  учетом мод оболочки",
-};
+const QString kindTexts[] = {fibre_kind_texts::list[0], fibre_kind_texts::list[1],
+                             fibre_kind_texts::list[2], fibre_kind_texts::list[3]};
 const QString coefficientTexts[] = {"0.64", "0.5", "0.85", "0.75"};
 const QString totalLoss = "полное затухание";
 const QString warningText = "Смещение не может быть больше диаметра сердцевины";
@@ -38,17 +39,9 @@ struct Session {
             "Form5", [this](QWidget&) { QTest::mouseClick(forms.Form5->BitBtn1, Qt::LeftButton); });
     }
 
-    // Replaces a field's text by typing, so the key filter sees every character.
-    static void type(QLineEdit* field, const QString& text) {
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty())
-            QTest::keyClick(field, Qt::Key_Backspace);
-        QTest::keyClicks(field, text);
-    }
-
     void typeFields(const QString& radius, const QString& offset) {
-        type(window.Edit1, radius);
-        type(window.Edit2, offset);
+        gui_test::typeInto(window.Edit1, radius);
+        gui_test::typeInto(window.Edit2, offset);
     }
 
     // What a paste leaves in the fields: text the key filter never saw.
@@ -58,11 +51,7 @@ struct Session {
     }
 
     // Picking from the list goes the keyboard way: Home to the first item, Down to the next.
-    void pickFromList(int kind) {
-        QTest::keyClick(window.ComboBox1, Qt::Key_Home);
-        for (int step = 0; step < kind; ++step)
-            QTest::keyClick(window.ComboBox1, Qt::Key_Down);
-    }
+    void pickFromList(int kind) { gui_test::pickFromList(window.ComboBox1, kind); }
 
     QAction* submenuItem(int kind) const {
         QAction* const items[] = {window.N7, window.N8, window.N9, window.N10};
@@ -96,13 +85,13 @@ QStringList reportLines(int radius, int offset, int kind, const QString& attenua
 // Every test runs once with each decimal separator; expected numbers are written with ".".
 class RadialWindow : public testing::TestWithParam<const char*> {
 protected:
-    QString shown(QString number) const { return number.replace('.', GetParam()); }
+    QString shown(const QString& number) const {
+        return gui_test::withSeparator(number, GetParam());
+    }
 };
 
-INSTANTIATE_TEST_SUITE_P(DecimalSeparators, RadialWindow, testing::Values(".", ","),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return std::string(*info.param == '.' ? "point" : "comma");
-                         });
+INSTANTIATE_TEST_SUITE_P(DecimalSeparators, RadialWindow, gui_test::decimalSeparators,
+                         gui_test::separatorName);
 
 TEST_P(RadialWindow, InitialStateThenAPressShowsTheNoticeAndReportsTheInitialTexts) {
     Session session(GetParam());
@@ -138,71 +127,116 @@ TEST_P(RadialWindow, FirstPressWithTheStepUniformKindShowsNoLoss) {
                            "Затухание 0 дБ", ""}));
 }
 
+// One press from a fresh window, the kind chosen first and then the fields typed or pasted.
 struct PressCase {
     const char* name;
-    const char* radius;
-    const char* offset;
-    bool pasted; // else typed
-    int kind;    // -1: none chosen
-    Choice choice;
-    const char* modal; // "" when none opens
-    const char* efficiency;
-    const char* attenuation;
-    const char* radiusAfter;
-    const char* offsetAfter;
-    int reportedRadius;
-    int reportedOffset;
+    const char* radius = "3";
+    const char* offset = "1";
+    bool pasted = false; // else typed
+    int kind = 0;        // -1: none chosen
+    Choice choice = Choice::List;
+    const char* modal = ""; // the modal window that opens, if any
+    const char* efficiency = "";
+    const char* attenuation = "";
+    // The fields go back to "3" and "0" and the report names 0 and 0; else the fields stay as
+    // they are and the report names them.
+    bool reset = false;
 };
 
-constexpr Choice list = Choice::List;
-constexpr Choice submenu = Choice::Submenu;
-
 const PressCase pressCases[] = {
-    {"3/1 step uniform", "3", "1", false, 0, list, "", "0.786666666666667", "1.04209251749556", "3",
-     "1", 3, 1},
-    {"3/1 step cladding", "3", "1", false, 1, list, "", "0.833333333333333", "0.791812460476248",
-     "3", "1", 3, 1},
-    {"3/1 graded uniform", "3", "1", false, 2, submenu, "", "0.716666666666667", "1.44682794804057",
-     "3", "1", 3, 1},
-    {"3/1 graded cladding", "3", "1", false, 3, submenu, "", "0.75", "1.249387366083", "3", "1", 3,
-     1},
-    {"3/2 step uniform", "3", "2", false, 0, list, "", "0.573333333333333", "2.41592807812113", "3",
-     "2", 3, 2},
-    {"50/65 step uniform", "50", "65", false, 0, list, "", "0.168", "7.74690718274137", "50", "65",
-     50, 65},
-    {"3/6, offset equal to the diameter, step uniform: negative efficiency", "3", "6", false, 0,
-     list, "", "-0.28", "полное затухание", "3", "6", 3, 6},
-    {"3/6 step cladding: efficiency exactly 0", "3", "6", false, 1, submenu, "", "0",
-     "полное затухание", "3", "6", 3, 6},
-    {"17/20 graded uniform: efficiency just below 0", "17", "20", false, 2, submenu, "",
-     "-1.0842021724855E-19", "полное затухание", "17", "20", 17, 20},
-    {"999/999 step cladding, above the spin range", "999", "999", false, 1, submenu, "", "0.5",
-     "3.01029995663981", "999", "999", 999, 999},
-    {"radius 1, below the spin range", "1", "1", false, 1, list, "", "0.5", "3.01029995663981", "1",
-     "1", 1, 1},
-    {"radius 2, below the spin range", "2", "1", false, 1, list, "", "0.75", "1.249387366083", "2",
-     "1", 2, 1},
-    {"3/7, offset beyond the diameter: warning", "3", "7", false, 0, list, "WarningBox", "", "",
-     "3", "7", 3, 7},
-    {"no kind chosen: notice", "3", "1", false, -1, list, "Form5", "", "", "3", "1", 3, 1},
-    {"radius with a leading zero: reset", "03", "1", false, 0, list, "", "", "", "3", "0", 0, 0},
-    {"radius 0: reset", "0", "1", false, 0, list, "", "", "", "3", "0", 0, 0},
-    {"radius of four digits: reset", "1000", "1", false, 0, list, "", "", "", "3", "0", 0, 0},
-    {"empty radius: reset", "", "1", false, 0, list, "", "", "", "3", "0", 0, 0},
-    {"radius 0 with an offset beyond the diameter: reset, no warning", "0", "7", false, 0, list, "",
-     "", "", "3", "0", 0, 0},
-    {"offset with a leading zero: reset", "3", "05", false, 0, list, "", "", "", "3", "0", 0, 0},
-    {"offset 00: reset", "3", "00", false, 0, list, "", "", "", "3", "0", 0, 0},
-    {"offset of four digits: reset", "3", "1000", false, 0, list, "", "", "", "3", "0", 0, 0},
-    {"empty offset: reset", "3", "", false, 0, list, "", "", "", "3", "0", 0, 0},
-    {"empty fields, no kind: reset, no notice", "", "", false, -1, list, "", "", "", "3", "0", 0,
-     0},
-    {"pasted radius leading with 0: reset before any whole conversion", "0a", "1", true, 0, list,
-     "", "", "", "3", "0", 0, 0},
-    {"pasted offset leading with 0: reset before any whole conversion", "5a", "05", true, 0, list,
-     "", "", "", "3", "0", 0, 0},
-    {"pasted one-character offset with an empty radius: reset, nothing converted", "", "x", true, 0,
-     list, "", "", "", "3", "0", 0, 0},
+    {.name = "3/1 step uniform",
+     .efficiency = "0.786666666666667",
+     .attenuation = "1.04209251749556"},
+    {.name = "3/1 step cladding",
+     .kind = 1,
+     .efficiency = "0.833333333333333",
+     .attenuation = "0.791812460476248"},
+    {.name = "3/1 graded uniform",
+     .kind = 2,
+     .choice = Choice::Submenu,
+     .efficiency = "0.716666666666667",
+     .attenuation = "1.44682794804057"},
+    {.name = "3/1 graded cladding",
+     .kind = 3,
+     .choice = Choice::Submenu,
+     .efficiency = "0.75",
+     .attenuation = "1.249387366083"},
+    {.name = "3/2 step uniform",
+     .offset = "2",
+     .efficiency = "0.573333333333333",
+     .attenuation = "2.41592807812113"},
+    {.name = "50/65 step uniform",
+     .radius = "50",
+     .offset = "65",
+     .efficiency = "0.168",
+     .attenuation = "7.74690718274137"},
+    {.name = "3/6, offset equal to the diameter, step uniform: negative efficiency",
+     .offset = "6",
+     .efficiency = "-0.28",
+     .attenuation = "полное затухание"},
+    {.name = "3/6 step cladding: efficiency exactly 0",
+     .offset = "6",
+     .kind = 1,
+     .choice = Choice::Submenu,
+     .efficiency = "0",
+     .attenuation = "полное затухание"},
+    {.name = "17/20 graded uniform: efficiency just below 0",
+     .radius = "17",
+     .offset = "20",
+     .kind = 2,
+     .choice = Choice::Submenu,
+     .efficiency = "-1.0842021724855E-19",
+     .attenuation = "полное затухание"},
+    {.name = "999/999 step cladding, above the spin range",
+     .radius = "999",
+     .offset = "999",
+     .kind = 1,
+     .choice = Choice::Submenu,
+     .efficiency = "0.5",
+     .attenuation = "3.01029995663981"},
+    {.name = "radius 1, below the spin range",
+     .radius = "1",
+     .kind = 1,
+     .efficiency = "0.5",
+     .attenuation = "3.01029995663981"},
+    {.name = "radius 2, below the spin range",
+     .radius = "2",
+     .kind = 1,
+     .efficiency = "0.75",
+     .attenuation = "1.249387366083"},
+    {.name = "3/7, offset beyond the diameter: warning", .offset = "7", .modal = "WarningBox"},
+    {.name = "no kind chosen: notice", .kind = -1, .modal = "Form5"},
+    {.name = "radius with a leading zero: reset", .radius = "03", .reset = true},
+    {.name = "radius 0: reset", .radius = "0", .reset = true},
+    {.name = "radius of four digits: reset", .radius = "1000", .reset = true},
+    {.name = "empty radius: reset", .radius = "", .reset = true},
+    {.name = "radius 0 with an offset beyond the diameter: reset, no warning",
+     .radius = "0",
+     .offset = "7",
+     .reset = true},
+    {.name = "offset with a leading zero: reset", .offset = "05", .reset = true},
+    {.name = "offset 00: reset", .offset = "00", .reset = true},
+    {.name = "offset of four digits: reset", .offset = "1000", .reset = true},
+    {.name = "empty offset: reset", .offset = "", .reset = true},
+    {.name = "empty fields, no kind: reset, no notice",
+     .radius = "",
+     .offset = "",
+     .kind = -1,
+     .reset = true},
+    {.name = "pasted radius leading with 0: reset before any whole conversion",
+     .radius = "0a",
+     .pasted = true,
+     .reset = true},
+    {.name = "pasted offset leading with 0: reset before any whole conversion",
+     .radius = "5a",
+     .offset = "05",
+     .pasted = true,
+     .reset = true},
+    {.name = "pasted one-character offset with an empty radius: reset, nothing converted",
+     .radius = "",
+     .offset = "x",
+     .pasted = true,
+     .reset = true},
 };
 
 TEST_P(RadialWindow, PressShowsTheResultTheMessageAndTheReportLines) {
@@ -224,11 +258,13 @@ TEST_P(RadialWindow, PressShowsTheResultTheMessageAndTheReportLines) {
         EXPECT_EQ(session.watcher.seenNames(), expectedModals);
         EXPECT_EQ(session.window.Label9->text(), shown(row.efficiency));
         EXPECT_EQ(session.window.Label11->text(), shown(row.attenuation));
-        EXPECT_EQ(session.window.Edit1->text(), row.radiusAfter);
-        EXPECT_EQ(session.window.Edit2->text(), row.offsetAfter);
-        EXPECT_EQ(session.window.Memo1.lines(), reportLines(row.reportedRadius, row.reportedOffset,
-                                                            row.kind, shown(row.attenuation)) +
-                                                    QStringList({""}));
+        EXPECT_EQ(session.window.Edit1->text(), row.reset ? "3" : row.radius);
+        EXPECT_EQ(session.window.Edit2->text(), row.reset ? "0" : row.offset);
+        const int reportedRadius = row.reset ? 0 : QString(row.radius).toInt();
+        const int reportedOffset = row.reset ? 0 : QString(row.offset).toInt();
+        EXPECT_EQ(session.window.Memo1.lines(),
+                  reportLines(reportedRadius, reportedOffset, row.kind, shown(row.attenuation)) +
+                      QStringList({""}));
     }
 }
 
@@ -372,6 +408,50 @@ TEST_P(RadialWindow, ExitHidesTheWindowAndKeepsEverything) {
     EXPECT_EQ(session.window.Label9->text(), shown("-1.0842021724855E-19"));
     EXPECT_EQ(session.window.Label11->text(), totalLoss);
     EXPECT_EQ(session.window.Memo1.count(), 5);
+}
+
+TEST_P(RadialWindow, TheKeyFilterDropsTypedNonDigitsAndPassesEditingKeys) {
+    const struct {
+        const char* name;
+        std::function<void(QLineEdit*)> keys;
+        const char* text;
+    } typings[] = {
+        {"digits kept, other characters dropped",
+         [](QLineEdit* field) { typeInto(field, "1a2-3 4"); }, "1234"},
+        {"signs, separators and letters dropped",
+         [](QLineEdit* field) { typeInto(field, "+.,eE%5"); }, "5"},
+        {"backspace",
+         [](QLineEdit* field) {
+             typeInto(field, "123");
+             QTest::keyClick(field, Qt::Key_Backspace);
+         },
+         "12"},
+        {"Home, Delete, End, Left, backspace",
+         [](QLineEdit* field) {
+             typeInto(field, "1234");
+             QTest::keyClick(field, Qt::Key_Home);
+             QTest::keyClick(field, Qt::Key_Delete);
+             QTest::keyClick(field, Qt::Key_End);
+             QTest::keyClick(field, Qt::Key_Left);
+             QTest::keyClick(field, Qt::Key_Backspace);
+         },
+         "24"},
+        {"Ctrl+V pastes what the filter would drop",
+         [](QLineEdit* field) {
+             typeInto(field, "12");
+             QGuiApplication::clipboard()->setText("x7");
+             QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+         },
+         "12x7"},
+    };
+    for (const auto& typing : typings) {
+        SCOPED_TRACE(typing.name);
+        Session session(GetParam());
+        for (QLineEdit* field : {session.window.Edit1, session.window.Edit2}) {
+            typing.keys(field);
+            EXPECT_EQ(field->text(), typing.text);
+        }
+    }
 }
 
 } // namespace

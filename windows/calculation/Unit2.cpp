@@ -1,31 +1,20 @@
+// The radial offset calculation window: the loss for a core radius, an offset and a fibre kind.
 #include "windows/calculation/Unit2.h"
 
-#include "app/Unit5.h"
-#include "app/forms.h"
-#include "app/help.h"
 #include "models/radial_offset.h"
 #include "output/Unit4.h"
+#include "output/task_services.h"
 #include "toolkit/dialogs.h"
-#include "toolkit/guard.h"
 #include "toolkit/key_filter.h"
+#include "toolkit/number_text.h"
 #include "toolkit/up_down.h"
+#include "windows/fibre_kind_texts.h"
 
 #include <QMenu>
-#include <array>
 
 using namespace toolkit;
 
 namespace {
-
-constexpr std::array fibreKindTexts{
-    "Со ступенчатым профилемпоказателя преломления и однородным возбуждением мод",
-    "Со ступенчатым профилемпоказателя преломления и учетом мод оболочки",
-    "С градиентным профилем показателя преломления и однородным возбуждением мод",
-    "С градиентным профилем показателя преломления и  учетом мод оболочки",
-};
-
-// Fixed texts: always with a point, whatever the decimal separator.
-constexpr std::array coefficientTexts{"0.64", "0.5", "0.85", "0.75"};
 
 // The first character of a text (a whole code point).
 QString firstCharacter(const QString& text) {
@@ -38,16 +27,16 @@ qsizetype characterCount(const QString& text) {
 
 } // namespace
 
-TForm2::TForm2(Forms& forms)
-    : Form({.caption = "Радиальное смещение (децентровка)",
+TForm2::TForm2(TaskServices& services)
+    : Form({.name = "Form2",
+            .caption = "Радиальное смещение (децентровка)",
             .clientWidth = 601,
             .clientHeight = 561,
             .left = 240,
             .top = 76,
             .borderIcons = BorderIcon::SystemMenu,
             .hasMenu = true})
-    , forms_(forms) {
-    setObjectName("Form2");
+    , services_(services) {
     const QFont windowFont = pixelFont("MS Sans Serif", 11);
     const QFont labelFont = pixelFont("MS Sans Serif", 13);
     setFont(windowFont);
@@ -70,11 +59,9 @@ TForm2::TForm2(Forms& forms)
     Label4 = addLabel(area, 112, 288, "a - радиус сердцевины", labelFont);
     Label5 = addLabel(area, 296, 288, "x - смещение", labelFont);
     Edit1 = addEdit(area, 168, 360, 41, 21, "3", windowFont);
-    UpDown1 = new UpDown(area, Edit1, 3, 50, 3);
-    UpDown1->setGeometry(209, 360, 16, 21);
+    UpDown1 = addUpDown(area, Edit1, 209, 360, 16, 21, 3, 50, 3);
     Edit2 = addEdit(area, 104, 392, 41, 21, "0", windowFont);
-    UpDown2 = new UpDown(area, Edit2, 0, 65, 0);
-    UpDown2->setGeometry(145, 392, 16, 21);
+    UpDown2 = addUpDown(area, Edit2, 145, 392, 16, 21, 0, 65, 0);
     Button1 = addButton(area, 296, 352, 121, 33, "Просчитать", windowFont);
     Button2 = addButton(area, 432, 352, 137, 33, "Показать график", windowFont);
     ComboBox1 = addDropDownList(area, 24, 456, 473, 22, 16, windowFont);
@@ -99,22 +86,22 @@ TForm2::TForm2(Forms& forms)
 
     installKeyPressHandler(Edit1, [this](QChar& key) { Edit1KeyPress(key); });
     installKeyPressHandler(Edit2, [this](QChar& key) { Edit1KeyPress(key); });
-    connect(Button1, &QPushButton::clicked, this, guarded([this] { Button1Click(); }));
-    connect(Button2, &QPushButton::clicked, this, guarded([this] { Button2Click(); }));
-    connect(ComboBox1, &QComboBox::activated, this, guarded([this] { ComboBox1Select(); }));
-    connect(N5, &QAction::triggered, this, guarded([this] { N5Click(); }));
-    connect(N7, &QAction::triggered, this, guarded([this] { N7Click(); }));
-    connect(N8, &QAction::triggered, this, guarded([this] { N8Click(); }));
-    connect(N9, &QAction::triggered, this, guarded([this] { N9Click(); }));
-    connect(N10, &QAction::triggered, this, guarded([this] { N10Click(); }));
-    connect(N11, &QAction::triggered, this, guarded([this] { Button2Click(); }));
-    connect(N12, &QAction::triggered, this, guarded([this] { N12Click(); }));
+    on(Button1, &QPushButton::clicked, &TForm2::Button1Click);
+    on(Button2, &QPushButton::clicked, &TForm2::Button2Click);
+    on(ComboBox1, &QComboBox::activated, &TForm2::ComboBox1Select);
+    on(N5, &QAction::triggered, &TForm2::N5Click);
+    on(N7, &QAction::triggered, &TForm2::N7Click);
+    on(N8, &QAction::triggered, &TForm2::N8Click);
+    on(N9, &QAction::triggered, &TForm2::N9Click);
+    on(N10, &QAction::triggered, &TForm2::N10Click);
+    on(N11, &QAction::triggered, &TForm2::Button2Click);
+    on(N12, &QAction::triggered, &TForm2::N12Click);
 
     FormCreate();
 }
 
 void TForm2::FormCreate() {
-    for (const char* text : fibreKindTexts)
+    for (const char* text : fibre_kind_texts::list)
         ComboBox1->addItem(text);
     ComboBox1->setCurrentIndex(-1);
 }
@@ -126,12 +113,12 @@ void TForm2::Edit1KeyPress(QChar& key) {
 
 void TForm2::ComboBox1Select() {
     if (ComboBox1->currentIndex() >= 0)
-        Label3->setCaption(coefficientTexts[ComboBox1->currentIndex()]);
+        Label3->setCaption(fibre_kind_texts::coefficients[ComboBox1->currentIndex()]);
 }
 
 void TForm2::chooseFibreKind(int index) {
     ComboBox1->setCurrentIndex(index);
-    Label3->setCaption(coefficientTexts[index]);
+    Label3->setCaption(fibre_kind_texts::coefficients[index]);
 }
 
 void TForm2::N7Click() {
@@ -155,11 +142,11 @@ void TForm2::N5Click() {
 }
 
 void TForm2::N12Click() {
-    runHelpCommand();
+    services_.runHelpCommand();
 }
 
 bool TForm2::fieldsAreValid(const QString& radius, const QString& offset) const {
-    const NumberText& numbers = forms_.numbers();
+    const NumberText& numbers = services_.numbers();
     // Leading characters first: a pasted non-digit is named here.
     const bool radiusLeadsWithNonZero =
         !radius.isEmpty() && numbers.toInteger(firstCharacter(radius)) != 0;
@@ -182,8 +169,9 @@ void TForm2::Button1Click() {
         Edit2->setText("0");
         Edit1->setText("3");
     } else {
-        offset = forms_.numbers().toInteger(offsetText);
-        radius = forms_.numbers().toInteger(radiusText);
+        // The offset is converted before the radius, so a bad offset is the one named.
+        offset = services_.numbers().toInteger(offsetText);
+        radius = services_.numbers().toInteger(radiusText);
         calculate(radius, offset);
     }
     insertReport(radius, offset);
@@ -195,13 +183,13 @@ void TForm2::calculate(std::int32_t radius, std::int32_t offset) {
         return;
     }
     if (ComboBox1->currentIndex() < 0) {
-        forms_.Form5->showModal();
+        services_.showFibreKindNotice();
         return;
     }
     const auto kind = static_cast<models::RadialFibreKind>(ComboBox1->currentIndex());
     const models::RadialAttenuationResult result = models::RadialAttenuation(radius, offset, kind);
-    Label9->setCaption(forms_.numbers().format(result.efficiency));
-    Label11->setCaption(result.attenuation ? forms_.numbers().format(*result.attenuation)
+    Label9->setCaption(services_.numbers().format(result.efficiency));
+    Label11->setCaption(result.attenuation ? services_.numbers().format(*result.attenuation)
                                            : QString("полное затухание"));
 }
 
@@ -222,14 +210,14 @@ void TForm2::Button2Click() {
         .chartTitle = "График зависимости потерь от смещения",
         .curve =
             [this](const models::CurvePointSink& sink) {
-                const std::int32_t radius = forms_.numbers().toInteger(Edit1->text());
+                const std::int32_t radius = services_.numbers().toInteger(Edit1->text());
                 // The offset is converted too, though the curve does not use it.
-                static_cast<void>(forms_.numbers().toInteger(Edit2->text()));
+                static_cast<void>(services_.numbers().toInteger(Edit2->text()));
                 std::optional<models::RadialFibreKind> kind;
                 if (ComboBox1->currentIndex() >= 0)
                     kind = static_cast<models::RadialFibreKind>(ComboBox1->currentIndex());
                 models::RadialLossCurve(radius, kind, sink);
             },
     };
-    forms_.Form4->GraphRequest(source, this);
+    services_.graphWindow().graphRequest(source, this);
 }

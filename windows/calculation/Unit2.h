@@ -1,58 +1,48 @@
+// The radial offset calculation window: the loss for a core radius, an offset and a fibre kind.
 #pragma once
 
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/report_buffer.h"
 
-class Forms;
+#include <cstdint>
+
+class TaskServices;
 namespace toolkit {
 class UpDown;
 }
 
-// The radial offset calculation window: the loss for a core radius, an offset and a fibre kind.
 class TForm2 : public toolkit::Form {
     Q_OBJECT
 public:
-    explicit TForm2(Forms& forms);
+    explicit TForm2(TaskServices& services);
 
-    QLabel* Image1;
-    toolkit::Label* Label1;
-    toolkit::Label* Label6;
-    toolkit::Label* Label7;
-    toolkit::Label* Label8;
-    toolkit::Label* Label9;
-    toolkit::Label* Label10;
-    toolkit::Label* Label11;
-    QLabel* Image2;
-    toolkit::Label* Label12;
-    toolkit::Label* Label13;
-    toolkit::Label* Label14;
-    toolkit::Label* Label2;
-    toolkit::Label* Label3;
-    QLabel* Image3;
-    toolkit::Label* Label4;
-    toolkit::Label* Label5;
-    QLineEdit* Edit1;
-    toolkit::UpDown* UpDown1;
-    QLineEdit* Edit2;
-    toolkit::UpDown* UpDown2;
-    QPushButton* Button1;
-    QPushButton* Button2;
-    QComboBox* ComboBox1;
-    toolkit::ReportBuffer Memo1;
+    // Background, panel and drawing; captions and units.
+    QLabel *Image1, *Image2, *Image3;
+    toolkit::Label *Label1, *Label2, *Label4, *Label5, *Label6, *Label7, *Label8, *Label10,
+        *Label12, *Label13, *Label14;
 
-    QMenu* N1;
-    QAction* N4;
-    QAction* N5;
-    QMenu* N2;
-    QMenu* N6;
-    QAction* N7;
-    QAction* N8;
-    QAction* N9;
-    QAction* N10;
-    QAction* N11;
-    QMenu* N3;
-    QAction* N12;
+    QLineEdit* Edit1;            // core radius a, µm (digits only)
+    toolkit::UpDown* UpDown1;    // steps Edit1 within 3 … 50
+    QLineEdit* Edit2;            // offset x, µm (digits only)
+    toolkit::UpDown* UpDown2;    // steps Edit2 within 0 … 65
+    QComboBox* ComboBox1;        // fibre kind, none chosen at first
+    toolkit::Label* Label3;      // profile coefficient k of the chosen kind
+    toolkit::Label* Label9;      // coupling efficiency η as shown
+    toolkit::Label* Label11;     // attenuation as shown, or "полное затухание"
+    QPushButton* Button1;        // "Просчитать"
+    QPushButton* Button2;        // "Показать график"
+    toolkit::ReportBuffer Memo1; // the report, newest press first; starts with one empty line
+
+    QMenu* N1;   // "Меню"
+    QAction* N4; //   "Сохранить в файл"
+    QAction* N5; //   "Выход"
+    QMenu* N2;   // "Опции"
+    QMenu* N6;   //   "Вид волокна": the four kinds, as the list chooses them
+    QAction *N7, *N8, *N9, *N10;
+    QAction* N11; //   "Показать график"
+    QMenu* N3;    // "Помощь"
+    QAction* N12; //   "Справка"
 
     void FormCreate();
     void Button1Click();
@@ -72,5 +62,5 @@ private:
     void calculate(std::int32_t radius, std::int32_t offset);
     void insertReport(std::int32_t radius, std::int32_t offset);
 
-    Forms& forms_;
+    TaskServices& services_;
 };

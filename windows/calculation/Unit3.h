@@ -1,12 +1,12 @@
+// The axial gap calculation window: the loss for a gap between the fibre ends.
 #pragma once
 
 #include "toolkit/form.h"
 
-class Forms;
+class TaskServices;
 
-// The axial gap calculation window.
 class TForm3 : public toolkit::Form {
     Q_OBJECT
 public:
-    explicit TForm3(Forms& forms);
+    explicit TForm3(TaskServices& services);
 };

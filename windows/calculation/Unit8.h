@@ -1,12 +1,12 @@
+// The angular misalignment calculation window: the loss for a tilt between the fibre axes.
 #pragma once
 
 #include "toolkit/form.h"
 
-class Forms;
+class TaskServices;
 
-// The angular misalignment calculation window.
 class TForm8 : public toolkit::Form {
     Q_OBJECT
 public:
-    explicit TForm8(Forms& forms);
+    explicit TForm8(TaskServices& services);
 };

@@ -1,12 +1,13 @@
+// The axial gap parameter window: the gap that gives a chosen loss, with its table over the core
+// radii.
 #pragma once
 
 #include "toolkit/form.h"
 
-class Forms;
+class TaskServices;
 
-// The axial gap parameter window.
 class TForm10 : public toolkit::Form {
     Q_OBJECT
 public:
-    explicit TForm10(Forms& forms);
+    explicit TForm10(TaskServices& services);
 };

@@ -1,12 +1,13 @@
+// The radial offset parameter window: the offset that gives a chosen loss, with its table over the
+// core radii.
 #pragma once
 
 #include "toolkit/form.h"
 
-class Forms;
+class TaskServices;
 
-// The radial offset parameter window.
 class TForm9 : public toolkit::Form {
     Q_OBJECT
 public:
-    explicit TForm9(Forms& forms);
+    explicit TForm9(TaskServices& services);
 };

@@ -11,13 +11,11 @@
 
 namespace {
 
-Forms& sharedForms() {
-    static Forms forms(toolkit::NumberText("."));
-    return forms;
-}
+// The windows of the run, created in main after the application and destroyed before it.
+Forms* sharedForms = nullptr;
 
 void requestRadialGraph(std::int32_t radius) {
-    TForm2& radial = *sharedForms().Form2;
+    TForm2& radial = *sharedForms->Form2;
     radial.Edit1->setText(QString::number(radius));
     radial.ComboBox1->setCurrentIndex(1);
     radial.Button2Click();
@@ -36,20 +34,20 @@ void ModelCurveAlone(benchmark::State& state) {
 
 void GraphRequestAndFirstDrawing(benchmark::State& state) {
     const auto radius = static_cast<std::int32_t>(state.range(0));
-    TForm4& graph = *sharedForms().Form4;
+    TForm4& graph = *sharedForms->Form4;
     for (auto _ : state) {
         requestRadialGraph(radius);
-        benchmark::DoNotOptimize(graph.ChartImage());
+        benchmark::DoNotOptimize(graph.chartImage());
     }
     state.counters["points"] = static_cast<double>(graph.Series3->count());
 }
 
 void RedrawAfterRequest(benchmark::State& state) {
-    TForm4& graph = *sharedForms().Form4;
+    TForm4& graph = *sharedForms->Form4;
     requestRadialGraph(static_cast<std::int32_t>(state.range(0)));
-    benchmark::DoNotOptimize(graph.ChartImage());
+    benchmark::DoNotOptimize(graph.chartImage());
     for (auto _ : state)
-        benchmark::DoNotOptimize(graph.ChartImage());
+        benchmark::DoNotOptimize(graph.chartImage());
     state.counters["points"] = static_cast<double>(graph.Series3->count());
 }
 
@@ -64,6 +62,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    Forms forms(toolkit::NumberText("."));
+    sharedForms = &forms;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,0 +1,34 @@
+#include "tests/support/gui_actions.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+namespace gui_test {
+
+void typeInto(QLineEdit* field, const QString& text) {
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+}
+
+void pickFromList(QComboBox* list, int index) {
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int step = 0; step < index; ++step)
+        QTest::keyClick(list, Qt::Key_Down);
+}
+
+void click(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+std::string separatorName(const testing::TestParamInfo<const char*>& info) {
+    return *info.param == '.' ? "point" : "comma";
+}
+
+QString withSeparator(QString number, const char* separator) {
+    return number.replace('.', QString::fromUtf8(separator));
+}
+
+} // namespace gui_test

@@ -1,0 +1,28 @@
+#pragma once
+
+// What a user does to a window in the GUI tests, and the decimal separators they run with.
+
+#include <QString>
+#include <gtest/gtest.h>
+
+#include <string>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace gui_test {
+
+// Replaces a field's text by typing, so the field's key filter sees every character.
+void typeInto(QLineEdit* field, const QString& text);
+// Picks an item of a drop-down list from the keyboard: Home to the first, Down to the next.
+void pickFromList(QComboBox* list, int index);
+void click(QWidget* widget);
+
+// Window tests run once with each decimal separator: ".", ",".
+inline const auto decimalSeparators = testing::Values(".", ",");
+std::string separatorName(const testing::TestParamInfo<const char*>& info);
+// A number written with "." in a test, as a window shows it with `separator`.
+QString withSeparator(QString number, const char* separator);
+
+} // namespace gui_test
