@@ -1,0 +1,124 @@
+// Seeded random use of the whole program: clicks on the controls and menus of whatever window
+// is open, typed and pasted text, Enter, Escape and Tab, and every modal box answered. The run
+// checks what must hold after any sequence of events: every box is a proper error or warning
+// box, report buffers change only by whole commands or a confirmed save, and the program keeps
+// answering.
+
+#include "app/Unit1.h"
+#include "app/Unit5.h"
+#include "app/Unit6.h"
+#include "app/forms.h"
+#include "output/Unit12.h"
+#include "tests/support/random_user.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/guard.h"
+#include "windows/calculation/Unit2.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+
+using gui_test::RandomUser;
+
+// A report buffer and the line counts by which its window's commands may grow it.
+struct WatchedReport {
+    const char* window;
+    const toolkit::ReportBuffer* buffer;
+    std::vector<qsizetype> commandLines;
+};
+
+std::vector<WatchedReport> watchedReports(const Forms& forms) {
+    return {
+        {.window = "Form2", .buffer = &forms.Form2->Memo1, .commandLines = {4}},
+    };
+}
+
+// Whether `growth` lines are a sum of whole commands.
+bool isWholeCommands(qsizetype growth, const std::vector<qsizetype>& commandLines) {
+    std::vector<bool> reachable(static_cast<std::size_t>(growth) + 1, false);
+    reachable[0] = true;
+    for (qsizetype total = 1; total <= growth; ++total)
+        for (qsizetype lines : commandLines)
+            if (lines <= total && reachable[static_cast<std::size_t>(total - lines)])
+                reachable[static_cast<std::size_t>(total)] = true;
+    return reachable[static_cast<std::size_t>(growth)];
+}
+
+class RandomUse : public testing::TestWithParam<unsigned> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(home.isValid());
+        // Saves go into the temporary home's desktop; the viewer is never started.
+        qputenv("HOME", home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+        QDir(home.path()).mkpath("Desktop");
+        toolkit::setDocumentOpener([](const QString&) {});
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+    void TearDown() override {
+        toolkit::setDocumentOpener({});
+        QApplication::setQuitOnLastWindowClosed(true);
+    }
+
+    QTemporaryDir home;
+};
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomUse, testing::Values(1u, 2u, 3u, 4u));
+
+TEST_P(RandomUse, KeepsEveryInvariantAndKeepsAnswering) {
+    constexpr int eventCount = 3000;
+    const char* separators[] = {".", ","};
+    RandomUser user(GetParam(), eventCount);
+    int runs = 0;
+    while (!user.done() && runs < 1000) {
+        ++runs;
+        // A run of the program: it ends when the user closes the intro window.
+        Forms forms(toolkit::NumberText(separators[GetParam() % 2]));
+        std::vector<WatchedReport> reports = watchedReports(forms);
+        std::vector<qsizetype> lastCounts;
+        for (const WatchedReport& report : reports)
+            lastCounts.push_back(report.buffer->count());
+        int savesSeen = 0;
+        user.setCheck([&] {
+            const bool saved = user.confirmedSaves() != savesSeen;
+            savesSeen = user.confirmedSaves();
+            for (std::size_t index = 0; index < reports.size(); ++index) {
+                const qsizetype count = reports[index].buffer->count();
+                const qsizetype growth = count - lastCounts[index];
+                const bool emptiedBySave = saved && count == 0;
+                EXPECT_TRUE(emptiedBySave ||
+                            (growth >= 0 && isWholeCommands(growth, reports[index].commandLines)))
+                    << reports[index].window << ": " << lastCounts[index] << " -> " << count;
+                lastCounts[index] = count;
+            }
+        });
+        user.setSaveButton(forms.Form12->findChild<QWidget*>("BitBtn1"));
+        user.setProtectedWidgets({forms.Form12->findChild<QWidget*>("ShellListView1"),
+                                  forms.Form12->findChild<QWidget*>("ShellComboBox1")});
+        user.setRarelyUsed({forms.Form6.get(), forms.Form6->BitBtn2, forms.Form1->N8});
+        forms.Form6->show();
+        user.start();
+        QApplication::exec();
+        user.setCheck({});
+    }
+    EXPECT_TRUE(user.done()) << "the program stopped answering";
+    for (const gui_test::BoxRecord& box : user.boxes()) {
+        SCOPED_TRACE(box.text.toStdString());
+        EXPECT_EQ(box.buttonCount, 1);
+        EXPECT_EQ(box.buttonText, "OK");
+        if (box.icon == QMessageBox::Critical)
+            EXPECT_EQ(box.title, toolkit::applicationTitle);
+        else
+            EXPECT_EQ(box.title, "Warning");
+    }
+    std::printf("modal windows: %s\n", qPrintable(user.modalWindowsSeen().join(' ')));
+    std::printf("%d events in %d runs of the program, %zu boxes, %d saves\n", user.eventsDone(),
+                runs, user.boxes().size(), user.confirmedSaves());
+}
+
+} // namespace
