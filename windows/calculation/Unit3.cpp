@@ -48,7 +48,9 @@ TForm3::TForm3(TaskServices& services)
     Label5 = addLabel(area, 24, 352, "Радиус сердцевины", labelFont);
     Label6 = addLabel(area, 392, 520, "Затухание", labelFont);
     Image2 = addPicture(area, 48, 24, 505, 305, ":/pictures/white_panel.png");
-    Label7 = addLabel(area, 472, 520, "", windowFont);
+    // The result has 88 pixels before "дБ": a narrow face of the window font's size keeps the 15
+    // digits of a value clear of it, as the design's bitmap font did.
+    Label7 = addLabel(area, 472, 520, "", pixelFont("Nimbus Sans Narrow", 11));
     Label8 = addLabel(area, 480, 384, "мкм", labelFont);
     Label9 = addLabel(area, 256, 352, "мкм", labelFont);
     Label10 = addLabel(area, 560, 520, "дБ", labelFont);
