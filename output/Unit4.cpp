@@ -44,13 +44,31 @@ void TForm4::graphRequest(const GraphSource& source, QWidget* requester) {
 }
 
 void TForm4::showOver(QWidget* requester) {
-    // Qt blocks every window but the modal one and its transient children.
-    if (requester != nullptr) {
-        winId();
-        requester->window()->winId();
-        windowHandle()->setTransientParent(requester->window()->windowHandle());
-    }
+    followRequester(requester != nullptr ? requester->window() : nullptr);
     showNonModal();
+}
+
+void TForm4::followRequester(QWidget* requester) {
+    if (requester_ != nullptr)
+        requester_->removeEventFilter(this);
+    requester_ = requester;
+    // Qt blocks every window but the topmost modal one and its transient children.
+    winId();
+    QWindow* parent = nullptr;
+    if (requester != nullptr) {
+        requester->installEventFilter(this);
+        requester->winId();
+        parent = requester->windowHandle();
+    }
+    windowHandle()->setTransientParent(parent);
+}
+
+bool TForm4::eventFilter(QObject* watched, QEvent* event) {
+    // The showing that made the request has ended: a later showing of the same window, or
+    // any other modal window, blocks the graph until a new request.
+    if (watched == requester_ && event->type() == QEvent::Hide)
+        followRequester(nullptr);
+    return Form::eventFilter(watched, event);
 }
 
 QImage TForm4::chartImage() const {

@@ -5,6 +5,8 @@
 #include "toolkit/chart.h"
 #include "toolkit/form.h"
 
+#include <QPointer>
+
 class TaskServices;
 
 class TForm4 : public toolkit::Form {
@@ -22,15 +24,24 @@ public:
     QAction* N4; //   "Выход"
 
     // The graph request of a calculation window: titles, the new curve, then the window shown
-    // without blocking over `requester`, taking input while the requester is modal.
+    // without blocking over `requester`. It takes input while that showing of the requester is
+    // the topmost modal window, and no longer once the requester is hidden.
     void graphRequest(const GraphSource& source, QWidget* requester);
     // The chart drawn exactly as on screen, for the bitmap file.
     QImage chartImage() const;
 
     void N4Click();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void showOver(QWidget* requester);
+    // Makes the window a transient child of `requester` (none: of no window), so that a modal
+    // requester lets it take input.
+    void followRequester(QWidget* requester);
+
+    QPointer<QWidget> requester_;
 
     TaskServices& services_;
 };

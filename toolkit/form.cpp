@@ -1,5 +1,6 @@
 #include "toolkit/form.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 
@@ -19,6 +20,15 @@ Qt::WindowFlags frameFlags(const FrameDesign& design) {
     return flags;
 }
 
+// The desktop's menu bar font with every property set, so that a window's own small font never
+// reaches its menu bar. (The drop-down menus are windows of their own and take the desktop's
+// menu font anyway.)
+QFont desktopMenuBarFont() {
+    QFont font = QApplication::font("QMenuBar");
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
+}
+
 } // namespace
 
 Form::Form(const FrameDesign& design, QWidget* parent)
@@ -30,6 +40,7 @@ Form::Form(const FrameDesign& design, QWidget* parent)
     if (design.hasMenu) {
         menuBar_ = new QMenuBar(this);
         menuBar_->setNativeMenuBar(false);
+        menuBar_->setFont(desktopMenuBarFont());
     }
     client_->resize(design.clientWidth, design.clientHeight);
     placeClientBelowMenu();

@@ -15,6 +15,7 @@
 #include <QPolygonF>
 #include <QRadialGradient>
 #include <QSize>
+#include <QTransform>
 
 #include <cmath>
 #include <cstdint>
@@ -479,6 +480,118 @@ void drawFloppy(QPainter& painter) {
     painter.drawLine(QPointF(7, 17.5), QPointF(25, 17.5));
 }
 
+// ---- Axial gap and angular misalignment calculation windows (TForm3, TForm8) ----
+
+const QColor dimensionRed(210, 16, 16);
+
+QPen centreLinePen() {
+    QPen pen(Qt::black, 0.9);
+    pen.setDashPattern({14, 3, 2, 3});
+    return pen;
+}
+
+QPen continuationPen() {
+    QPen pen(Qt::black, 0.9);
+    pen.setDashPattern({5, 4});
+    return pen;
+}
+
+void drawRedLetter(QPainter& painter, QPointF baseline, const QString& letter) {
+    painter.setPen(dimensionRed);
+    painter.setFont(font("Liberation Serif", 22, false, true));
+    painter.drawText(baseline, letter);
+}
+
+// The angular window's background: the same shattered pane, tinted a cool grey-blue.
+void drawTiltBackground(QPainter& painter) {
+    drawRadialBackground(painter);
+    painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+    painter.fillRect(painter.viewport(), QColor(206, 218, 240));
+}
+
+// Two fibres on one axis with a gap between their end faces: the dimension z spans the gap
+// above the fibres, the arrow a the core radius of the left one.
+void drawGapDrawing(QPainter& painter) {
+    const double axis = 104;
+    const Fibre leftFibre{26, 196, axis, 48, 22};
+    const Fibre rightFibre{262, 432, axis, 48, 22};
+    const QPen outline(Qt::black, 1.6);
+    const QPen coreLine(Qt::black, 1.0);
+    drawFibre(painter, leftFibre, outline, coreLine);
+    drawFibre(painter, rightFibre, outline, coreLine);
+
+    painter.setPen(centreLinePen());
+    painter.drawLine(QPointF(4, axis), QPointF(453, axis));
+
+    // Extension lines from the end faces up to the dimension line of the gap.
+    const double top = axis - leftFibre.claddingRadius;
+    const double dimensionY = 16;
+    painter.setPen(QPen(Qt::black, 0.8));
+    for (const double face : {leftFibre.right, rightFibre.left})
+        painter.drawLine(QPointF(face, top - 4), QPointF(face, dimensionY - 6));
+
+    painter.setPen(QPen(dimensionRed, 1.3));
+    painter.setBrush(dimensionRed);
+    drawArrow(painter, QPointF(leftFibre.right, dimensionY), QPointF(rightFibre.left, dimensionY),
+              true);
+    const double radiusArrowX = 110;
+    drawArrow(painter, QPointF(radiusArrowX, axis),
+              QPointF(radiusArrowX, axis - leftFibre.coreRadius), true);
+    drawRedLetter(painter, QPointF((leftFibre.right + rightFibre.left) / 2 - 5, dimensionY + 22),
+                  QStringLiteral("z"));
+    drawRedLetter(painter, QPointF(radiusArrowX + 6, axis - 6), QStringLiteral("a"));
+}
+
+// Two fibres meeting end to end, the right one tilted downwards by theta about the lower edge
+// of the joint, so the end faces touch there and open a thin wedge above; a dashed line carries
+// the left fibre's axis on, and a red arc from it to the tilted axis marks the angle.
+void drawTiltDrawing(QPainter& painter) {
+    const Fibre leftFibre{26, 200, 84, 48, 22};
+    const Fibre tiltedFibre{leftFibre.right, leftFibre.right + 166, leftFibre.axis, 48, 22};
+    const QPointF pivot(leftFibre.right, leftFibre.axis + leftFibre.claddingRadius);
+    constexpr double tilt = 18;
+    const QPen outline(Qt::black, 1.6);
+    const QPen coreLine(Qt::black, 1.0);
+
+    QTransform tilted;
+    tilted.translate(pivot.x(), pivot.y());
+    tilted.rotate(tilt);
+    tilted.translate(-pivot.x(), -pivot.y());
+    painter.save();
+    painter.setTransform(tilted);
+    drawFibre(painter, tiltedFibre, outline, coreLine);
+    painter.setPen(centreLinePen());
+    painter.drawLine(QPointF(tiltedFibre.left - 20, tiltedFibre.axis),
+                     QPointF(tiltedFibre.right + 66, tiltedFibre.axis));
+    painter.restore();
+
+    drawFibre(painter, leftFibre, outline, coreLine);
+    painter.setPen(centreLinePen());
+    painter.drawLine(QPointF(4, leftFibre.axis), QPointF(leftFibre.right + 4, leftFibre.axis));
+    painter.setPen(continuationPen());
+    painter.drawLine(QPointF(leftFibre.right + 4, leftFibre.axis), QPointF(444, leftFibre.axis));
+
+    // The angle's vertex: where the tilted axis crosses the left fibre's.
+    const QPointF tiltedCentre = tilted.map(QPointF(tiltedFibre.left, tiltedFibre.axis));
+    const double back = (tiltedCentre.y() - leftFibre.axis) / std::sin(radians(tilt));
+    const QPointF vertex(tiltedCentre.x() - back * std::cos(radians(tilt)), leftFibre.axis);
+    constexpr double arcRadius = 200;
+    painter.setPen(QPen(dimensionRed, 1.4));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawArc(
+        QRectF(vertex.x() - arcRadius, vertex.y() - arcRadius, 2 * arcRadius, 2 * arcRadius), 0,
+        static_cast<int>(-tilt * 16));
+    drawRedLetter(painter, polarPoint(vertex, arcRadius + 7, tilt / 2) + QPointF(0, 8),
+                  QString(QChar(0x03B8)));
+}
+
+// The theta of the angular window's legend, its baseline level with the legend's text.
+void drawTheta(QPainter& painter) {
+    painter.setPen(Qt::black);
+    painter.setFont(font("Liberation Serif", 24, false, true));
+    painter.drawText(QPointF(9, 20), QString(QChar(0x03B8)));
+}
+
 struct Picture {
     const char* name;
     QSize size;
@@ -534,6 +647,10 @@ int main(int argc, char* argv[]) {
         {"radial_drawing.png", {464, 214}, clear, drawRadialDrawing},
         {"save_background.jpg", {369, 289}, Qt::white, drawSaveBackground},
         {"floppy.png", {32, 32}, clear, drawFloppy},
+        {"tilt_background.jpg", {601, 561}, Qt::lightGray, drawTiltBackground},
+        {"gap_drawing.png", {457, 177}, clear, drawGapDrawing},
+        {"tilt_drawing.png", {449, 249}, clear, drawTiltDrawing},
+        {"theta.png", {33, 41}, clear, drawTheta},
     };
     for (const Picture& picture : pictures) {
         if (!writePicture(paintPicture(picture), folder, QString::fromLatin1(picture.name))) {

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -478,3 +479,22 @@ TEST_P(Shell, AConversionErrorOfACommandShowsTheModalErrorBox) {
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Menu bars
+
+TEST(MenuBars, UseTheDesktopsMenuBarFontWhateverTheWindowsFont) {
+    Forms forms(toolkit::NumberText("."));
+    const QFont desktopFont = QApplication::font("QMenuBar");
+    int withOwnFont = 0;
+    for (QWidget* window : forms.creationOrder()) {
+        const auto* form = qobject_cast<toolkit::Form*>(window);
+        if (form == nullptr || form->menuBar() == nullptr)
+            continue;
+        SCOPED_TRACE(form->objectName().toStdString());
+        EXPECT_EQ(form->menuBar()->font(), desktopFont);
+        if (form->font() != desktopFont)
+            ++withOwnFont;
+    }
+    EXPECT_GE(withOwnFont, 3); // the 11-pixel calculation windows at least
+}

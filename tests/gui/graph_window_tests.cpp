@@ -4,6 +4,7 @@
 #include "output/Unit4.h"
 #include "tests/support/modal.h"
 #include "windows/calculation/Unit2.h"
+#include "windows/calculation/Unit3.h"
 
 #include <QApplication>
 #include <QTest>
@@ -162,6 +163,62 @@ TEST_F(GraphWindow, TakesInputWhileTheRadialWindowIsModalButNotUnderALaterModal)
     EXPECT_EQ(pressesWhileRadialModal, 1);
     EXPECT_EQ(pressesUnderNotice, 1);
     EXPECT_EQ(watcher.seenNames(), (QStringList{"Form2", "Form5"}));
+}
+
+TEST_F(GraphWindow, TakesNoInputUnderALaterShowingOfItsRequesterUntilThatShowingRequests) {
+    PressCounter counter;
+    graph.Chart1->installEventFilter(&counter);
+    const auto clickTheChart = [&] {
+        QTest::mouseClick(graph.windowHandle(), Qt::LeftButton, {}, QPoint(300, 200));
+        return counter.presses;
+    };
+    int pressesInFirstShowing = -1;
+    int pressesAfterItClosed = -1;
+    int pressesInSecondShowing = -1;
+    int pressesAfterASecondRequest = -1;
+    int showings = 0;
+    gui_test::ModalWatcher watcher;
+    watcher.setAnswer("Form2", [&](QWidget&) {
+        if (++showings == 1) {
+            request("3", 0);
+            pressesInFirstShowing = clickTheChart();
+        } else {
+            pressesInSecondShowing = clickTheChart();
+            request("3", 1);
+            pressesAfterASecondRequest = clickTheChart();
+        }
+        radial.close();
+    });
+    radial.showModal();
+    ASSERT_TRUE(graph.isVisible());
+    pressesAfterItClosed = clickTheChart();
+    radial.showModal();
+    EXPECT_EQ(pressesInFirstShowing, 1);
+    EXPECT_EQ(pressesAfterItClosed, 2); // no modal window left: nothing blocks it
+    EXPECT_EQ(pressesInSecondShowing, 2);
+    EXPECT_EQ(pressesAfterASecondRequest, 3);
+    EXPECT_EQ(watcher.seenNames(), (QStringList{"Form2", "Form2"}));
+}
+
+TEST_F(GraphWindow, ANewRequesterTakesItOverAndTheOldOneClosingLeavesItBe) {
+    PressCounter counter;
+    graph.Chart1->installEventFilter(&counter);
+    TForm3& gap = *forms.Form3;
+    int pressesAfterTheRadialClosed = -1;
+    gui_test::ModalWatcher watcher;
+    watcher.setAnswer("Form3", [&](QWidget&) {
+        gap.ComboBox1->setCurrentIndex(1);
+        QTest::mouseClick(gap.Button2, Qt::LeftButton);
+        radial.close(); // shown without blocking below the gap window
+        QTest::mouseClick(graph.windowHandle(), Qt::LeftButton, {}, QPoint(300, 200));
+        pressesAfterTheRadialClosed = counter.presses;
+        gap.close();
+    });
+    radial.show();
+    request("3", 0);
+    gap.showModal();
+    EXPECT_EQ(pressesAfterTheRadialClosed, 1);
+    EXPECT_EQ(graph.Chart1->bottomAxisTitle(), "Расстояние между ВС, мкм");
 }
 
 } // namespace

@@ -9,23 +9,14 @@
 #include "toolkit/number_text.h"
 #include "toolkit/up_down.h"
 #include "windows/fibre_kind_texts.h"
+#include "windows/field_text.h"
 
 #include <QMenu>
 
 using namespace toolkit;
 
-namespace {
-
-// The first character of a text (a whole code point).
-QString firstCharacter(const QString& text) {
-    return text.left(text.front().isHighSurrogate() ? 2 : 1);
-}
-
-qsizetype characterCount(const QString& text) {
-    return text.toUcs4().size();
-}
-
-} // namespace
+using field_text::characterCount;
+using field_text::firstCharacter;
 
 TForm2::TForm2(TaskServices& services)
     : Form({.name = "Form2",

@@ -1,9 +1,19 @@
 // The angular misalignment calculation window: the loss for a tilt between the fibre axes.
 #include "windows/calculation/Unit8.h"
 
+#include "models/angular_misalignment.h"
+#include "output/Unit12.h"
+#include "output/Unit4.h"
+#include "output/task_services.h"
+#include "toolkit/number_text.h"
+#include "toolkit/up_down.h"
+
+#include <QMenu>
+
 using namespace toolkit;
 
-TForm8::TForm8(TaskServices&)
+TForm8::TForm8(TaskServices& services)
+    // The program's own caption, though the window is about a tilt, not polarisation.
     : Form({.name = "Form8",
             .caption = "Поворот плоскости поляризации",
             .clientWidth = 601,
@@ -11,5 +21,104 @@ TForm8::TForm8(TaskServices&)
             .left = 241,
             .top = 75,
             .borderIcons = BorderIcon::SystemMenu,
-            .style = FrameStyle::Normal,
-            .hasMenu = true}) {}
+            .hasMenu = true})
+    , services_(services) {
+    const QFont windowFont = pixelFont("MS Sans Serif", 11);
+    const QFont labelFont = pixelFont("MS Sans Serif", 13);
+    setFont(windowFont);
+    QWidget* area = client();
+    Image1 = addPicture(area, 0, 0, 601, 561, ":/pictures/tilt_background.jpg");
+    Image2 = addPicture(area, 48, 24, 505, 305, ":/pictures/white_panel.png");
+    Image3 = addPicture(area, 80, 56, 449, 249, ":/pictures/tilt_drawing.png");
+    Label1 = addLabel(area, 48, 376, "Угол рассогласования", labelFont);
+    Label3 = addLabel(area, 56, 512, "Потери=", labelFont);
+    Label4 = addLabel(area, 128, 512, "", labelFont);
+    Label5 = addLabel(area, 264, 512, "дБ", labelFont);
+    Label2 = addLabel(area, 48, 408, "Показатель преломления среды", labelFont);
+    Label6 = addLabel(area, 48, 440, "Показатель преломления сердцевины", labelFont);
+    Label7 = addLabel(area, 48, 472, "Показатель преломления оболочки", labelFont);
+    // The leading blank stands between the θ picture and the words.
+    Label8 = addLabel(area, 128, 288, " - угол рассогласования", labelFont);
+    Image4 = addPicture(area, 104, 280, 33, 41, ":/pictures/theta.png");
+    Edit1 = addEdit(area, 328, 376, 41, 21, "0", windowFont);
+    UpDown1 = addUpDown(area, Edit1, 369, 376, 16, 21, 0, 90, 0);
+    Button1 = addButton(area, 416, 368, 129, 33, "Просчитать", labelFont);
+    Button2 = addButton(area, 416, 408, 129, 33, "Показать график", labelFont);
+    Edit2 = addEdit(area, 328, 408, 41, 21, "1", windowFont);
+    Edit3 = addEdit(area, 328, 440, 41, 21, "2", windowFont);
+    Edit4 = addEdit(area, 328, 472, 41, 21, "1", windowFont);
+    UpDown2 = addUpDown(area, Edit2, 369, 408, 17, 21, 1, 5, 1);
+    UpDown3 = addUpDown(area, Edit3, 369, 440, 16, 21, 2, 5, 2);
+    UpDown4 = addUpDown(area, Edit4, 369, 472, 16, 21, 1, 5, 1);
+
+    setTabSequence({Edit1, Button1, Button2, Edit2, Edit3, Edit4});
+
+    N1 = addMenu("Меню");
+    N4 = addMenuItem(N1, "Сохранить в файл");
+    N5 = addMenuItem(N1, "Выход");
+    N2 = addMenu("Опции");
+    N7 = addMenuItem(N2, "Показать график");
+    N3 = addMenu("Помощь");
+    N6 = addMenuItem(N3, "Справка");
+
+    on(Button1, &QPushButton::clicked, &TForm8::Button1Click);
+    on(Button2, &QPushButton::clicked, &TForm8::Button2Click);
+    on(N4, &QAction::triggered, &TForm8::N4Click);
+    on(N5, &QAction::triggered, &TForm8::N5Click);
+    on(N6, &QAction::triggered, &TForm8::N6Click);
+    on(N7, &QAction::triggered, &TForm8::Button2Click);
+}
+
+void TForm8::Button1Click() {
+    const NumberText& numbers = services_.numbers();
+    // The indices before the angle, so a bad index is the one named.
+    const double medium = numbers.toFloat(Edit2->text());
+    const double core = numbers.toFloat(Edit3->text());
+    const double cladding = numbers.toFloat(Edit4->text());
+    const double theta = numbers.toFloat(Edit1->text());
+    Label4->setCaption(numbers.format(models::AngularAttenuation(theta, medium, core, cladding)));
+    insertReport();
+}
+
+// The lines repeat the field texts as typed, not the converted numbers.
+void TForm8::insertReport() {
+    const QStringList lines{
+        "Угол рассогласования = " + Edit1->text() + " (градусы)",
+        "Показатель преломления среды = " + Edit2->text(),
+        "Показатель преломления сердцевины = " + Edit3->text(),
+        "Показатель преломления оболочки = " + Edit4->text(),
+        "Затухание = " + Label4->text() + " дБ",
+    };
+    for (qsizetype position = 0; position < lines.size(); ++position)
+        Memo1.insert(position, lines[position]);
+}
+
+void TForm8::Button2Click() {
+    const GraphSource source{
+        .bottomAxisTitle = "Угол рассогласования, градусы",
+        .chartTitle = "График зависимости потерь от угла рассогласования",
+        .curve =
+            [this](const models::CurvePointSink& sink) {
+                const NumberText& numbers = services_.numbers();
+                // The curve always spans 0 to 90 degrees, so the angle field is not read.
+                const double medium = numbers.toFloat(Edit2->text());
+                const double core = numbers.toFloat(Edit3->text());
+                const double cladding = numbers.toFloat(Edit4->text());
+                models::AngularLossCurve(medium, core, cladding, sink);
+            },
+    };
+    services_.graphWindow().graphRequest(source, this);
+}
+
+void TForm8::N4Click() {
+    services_.saveDialog().armReportTarget(4, Memo1);
+    services_.saveDialog().showModal();
+}
+
+void TForm8::N5Click() {
+    close();
+}
+
+void TForm8::N6Click() {
+    services_.runHelpCommand();
+}

@@ -1,12 +1,54 @@
 // The angular misalignment calculation window: the loss for a tilt between the fibre axes.
 #pragma once
 
+#include "toolkit/controls.h"
 #include "toolkit/form.h"
+#include "toolkit/report_buffer.h"
 
 class TaskServices;
+namespace toolkit {
+class UpDown;
+}
 
 class TForm8 : public toolkit::Form {
     Q_OBJECT
 public:
     explicit TForm8(TaskServices& services);
+
+    // Background, panel, drawing and the θ of the legend; captions, unit and legend.
+    QLabel *Image1, *Image2, *Image3, *Image4;
+    toolkit::Label *Label1, *Label2, *Label3, *Label5, *Label6, *Label7, *Label8;
+
+    // The fields take any typed text; all four are read as floating-point numbers.
+    QLineEdit* Edit1;            // tilt angle θ, degrees
+    QLineEdit* Edit2;            // n0, the medium
+    QLineEdit* Edit3;            // n1, the core
+    QLineEdit* Edit4;            // n2, the cladding
+    toolkit::UpDown* UpDown1;    // steps Edit1 within 0 … 90
+    toolkit::UpDown* UpDown2;    // steps Edit2 within 1 … 5
+    toolkit::UpDown* UpDown3;    // steps Edit3 within 2 … 5
+    toolkit::UpDown* UpDown4;    // steps Edit4 within 1 … 5
+    toolkit::Label* Label4;      // attenuation as shown
+    QPushButton* Button1;        // "Просчитать"
+    QPushButton* Button2;        // "Показать график"
+    toolkit::ReportBuffer Memo1; // the report, newest calculation first
+
+    QMenu* N1;   // "Меню"
+    QAction* N4; //   "Сохранить в файл"
+    QAction* N5; //   "Выход"
+    QMenu* N2;   // "Опции"
+    QAction* N7; //   "Показать график"
+    QMenu* N3;   // "Помощь"
+    QAction* N6; //   "Справка"
+
+    void Button1Click();
+    void Button2Click();
+    void N4Click();
+    void N5Click();
+    void N6Click();
+
+private:
+    void insertReport();
+
+    TaskServices& services_;
 };
