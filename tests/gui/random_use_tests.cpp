@@ -13,6 +13,8 @@
 #include "toolkit/dialogs.h"
 #include "toolkit/guard.h"
 #include "windows/calculation/Unit2.h"
+#include "windows/calculation/Unit3.h"
+#include "windows/calculation/Unit8.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -35,6 +37,8 @@ struct WatchedReport {
 std::vector<WatchedReport> watchedReports(const Forms& forms) {
     return {
         {.window = "Form2", .buffer = &forms.Form2->Memo1, .commandLines = {4}},
+        {.window = "Form3", .buffer = &forms.Form3->Memo1, .commandLines = {7}},
+        {.window = "Form8", .buffer = &forms.Form8->Memo1, .commandLines = {5}},
     };
 }
 
