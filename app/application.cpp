@@ -28,6 +28,8 @@ int runApplication(int& argc, char** argv) {
     QTranslator qtTexts;
     installQtTranslation(qtTexts);
     QApplication::setApplicationName(toolkit::applicationTitle);
+    // Ties the windows to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("ru.attenuatormodel.Attenuator"));
     QApplication::setQuitOnLastWindowClosed(false);
     substituteDesignFonts();
     QApplication::setFont(QFont("MS Sans Serif"));
