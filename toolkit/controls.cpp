@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QIconEngine>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -25,12 +26,52 @@ private:
     int rowHeight_;
 };
 
+// A button picture that decodes its image when it is first drawn or measured.
+class LazyIconEngine : public QIconEngine {
+public:
+    explicit LazyIconEngine(const QString& resource)
+        : resource_(resource) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, 1.0, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QIconEngine* clone() const override { return new LazyIconEngine(resource_); }
+
+private:
+    const QIcon& icon() {
+        if (!decoded_) {
+            icon_ = QIcon(resource_);
+            decoded_ = true;
+        }
+        return icon_;
+    }
+
+    QString resource_;
+    QIcon icon_;
+    bool decoded_ = false;
+};
+
+QIcon lazyIcon(const QString& resource) {
+    return QIcon(new LazyIconEngine(resource));
+}
+
 QIcon standardIcon(StandardPicture picture) {
     switch (picture) {
     case StandardPicture::Ok:
-        return QIcon(QStringLiteral(":/pictures/ok_tick.png"));
+        return lazyIcon(QStringLiteral(":/pictures/ok_tick.png"));
     case StandardPicture::Abort:
-        return QIcon(QStringLiteral(":/pictures/abort_cross.png"));
+        return lazyIcon(QStringLiteral(":/pictures/abort_cross.png"));
     case StandardPicture::None:
         break;
     }
@@ -174,8 +215,7 @@ QPushButton* addBitButton(QWidget* parent, int left, int top, int width, int hei
 
 QPushButton* addBitButton(QWidget* parent, int left, int top, int width, int height,
                           const QString& caption, const QString& pictureResource) {
-    return addPictureButton(parent, left, top, width, height, caption,
-                            QIcon(QPixmap(pictureResource)));
+    return addPictureButton(parent, left, top, width, height, caption, lazyIcon(pictureResource));
 }
 
 QGroupBox* addGroupBox(QWidget* parent, int left, int top, int width, int height,

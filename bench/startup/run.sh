@@ -15,7 +15,10 @@ display=${STARTUP_DISPLAY:-:97}
 work=$(mktemp -d)
 xvfb=""
 cleanup() {
-    [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
+    if [[ -n $xvfb ]]; then
+        kill "$xvfb" 2>/dev/null || true
+        wait "$xvfb" 2>/dev/null || true
+    fi
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -24,13 +27,15 @@ cc -O2 -Wall -Wextra -o "$work/map_timer" "$here/map_timer.c" $(pkg-config --cfl
 c++ -O2 -std=c++20 -fPIC -Wall -Wextra -o "$work/label_dialog" "$here/label_dialog.cpp" \
     $(pkg-config --cflags --libs Qt6Widgets)
 
-# Xvfb writes its display number to the descriptor once it accepts clients.
-Xvfb "$display" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+# Xvfb writes its display number to the descriptor once it accepts clients; -noreset keeps it
+# from resetting (and refusing clients a moment) each time the last client leaves.
+Xvfb "$display" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do
     [[ -s $work/display ]] && break
     sleep 0.05
 done
+[[ -s $work/display ]] || { echo "Xvfb did not start on $display" >&2; exit 1; }
 export DISPLAY=$display
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=$work/runtime

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPixmap>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -86,6 +87,27 @@ TEST(Picture, ShowsItsImageOnceTheWindowIsPainted) {
     const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     for (const QPoint point : {QPoint(0, 0), QPoint(604, 404), QPoint(500, 300)})
         EXPECT_EQ(shown.pixel(point), expected.pixel(point)) << point.x() << "," << point.y();
+}
+
+TEST(Picture, ButtonPicturesAreTheResourceImages) {
+    const struct {
+        const char* name;
+        toolkit::StandardPicture picture;
+        const char* resource;
+    } cases[] = {
+        {"Ok", toolkit::StandardPicture::Ok, ":/pictures/ok_tick.png"},
+        {"Abort", toolkit::StandardPicture::Abort, ":/pictures/abort_cross.png"},
+    };
+    QDialog window;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        QPushButton* button = toolkit::addBitButton(&window, 0, 0, 75, 25, "Ok", row.picture);
+        const QImage expected = QImage(row.resource).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(button->icon().isNull());
+        EXPECT_EQ(
+            button->icon().pixmap(expected.size()).toImage().convertToFormat(QImage::Format_ARGB32),
+            expected);
+    }
 }
 
 } // namespace
