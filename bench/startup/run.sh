@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up of the program against a bare Qt dialog with one label (and an empty one): time from
 # start to the first window mapped and peak resident memory, runs interleaved on one Xvfb
-# without a window manager. Prints the medians and the ratios to the one-label dialog.
+# without a window manager. Prints the medians and the ratios to the one-label dialog. Each run
+# is stopped SETTLE_MS after its first map, so the peak memory includes work done just after.
 #
 #   bench/startup/run.sh [PROGRAM]     (default build/app/attenuator)
 #   RUNS=20 SETTLE_MS=500 STARTUP_DISPLAY=:97 bench/startup/run.sh
