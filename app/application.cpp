@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 void substituteDesignFonts() {
     QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial", "DejaVu Sans"});
@@ -15,9 +17,19 @@ void substituteDesignFonts() {
     QFont::insertSubstitutions("Comic Sans MS", {"Comic Neue", "DejaVu Sans"});
 }
 
+void installQtTranslation(QTranslator& translator) {
+    if (translator.load(QStringLiteral("qtbase_ru"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&translator);
+}
+
 int runApplication(int& argc, char** argv) {
     QApplication application(argc, argv);
+    QTranslator qtTexts;
+    installQtTranslation(qtTexts);
     QApplication::setApplicationName(toolkit::applicationTitle);
+    // Ties the windows to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("ru.attenuatormodel.Attenuator"));
     QApplication::setQuitOnLastWindowClosed(false);
     substituteDesignFonts();
     QApplication::setFont(QFont("MS Sans Serif"));

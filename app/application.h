@@ -1,8 +1,15 @@
 #pragma once
 
+class QTranslator;
+
 // Starts the program: the title, the twelve windows in their start-up order, then the event
 // loop with the intro window; returns when the intro window has closed.
 int runApplication(int& argc, char** argv);
+
+// Loads Qt's own texts in Russian (context menus, folder views, standard dialogs) into
+// `translator` and installs it, whatever the user's locale; without the catalogue Qt's English
+// texts stay.
+void installQtTranslation(QTranslator& translator);
 
 // Maps the design's font families onto the fonts installed with the program.
 void substituteDesignFonts();

@@ -8,7 +8,10 @@
 
 void openHelpDocument() {
     const QString document = QStringLiteral("help/help.html");
-    for (const QString& folder : {QDir::currentPath(), QCoreApplication::applicationDirPath()}) {
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    // The working folder, the build folder, then the installed data folder (prefix/share).
+    const QString installed = QDir(programFolder).filePath(QStringLiteral("../share/attenuator"));
+    for (const QString& folder : {QDir::currentPath(), programFolder, installed}) {
         const QFileInfo candidate(QDir(folder).filePath(document));
         if (candidate.isFile()) {
             toolkit::openDocument(candidate.absoluteFilePath());

@@ -10,6 +10,7 @@ PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-liberation2 fonts-urw-base35 fonts-comic-neue
     xdg-utils
+    qt6-translations-l10n qt6-svg-dev desktop-file-utils appstream
 )
 
 missing=()

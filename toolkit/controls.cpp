@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QIconEngine>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QStyledItemDelegate>
 
 namespace toolkit {
@@ -23,17 +26,79 @@ private:
     int rowHeight_;
 };
 
+// A button picture that decodes its image when it is first drawn or measured.
+class LazyIconEngine : public QIconEngine {
+public:
+    explicit LazyIconEngine(const QString& resource)
+        : resource_(resource) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, 1.0, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QIconEngine* clone() const override { return new LazyIconEngine(resource_); }
+
+private:
+    const QIcon& icon() {
+        if (!decoded_) {
+            icon_ = QIcon(resource_);
+            decoded_ = true;
+        }
+        return icon_;
+    }
+
+    QString resource_;
+    QIcon icon_;
+    bool decoded_ = false;
+};
+
+QIcon lazyIcon(const QString& resource) {
+    return QIcon(new LazyIconEngine(resource));
+}
+
 QIcon standardIcon(StandardPicture picture) {
     switch (picture) {
     case StandardPicture::Ok:
-        return QIcon(QStringLiteral(":/pictures/ok_tick.png"));
+        return lazyIcon(QStringLiteral(":/pictures/ok_tick.png"));
     case StandardPicture::Abort:
-        return QIcon(QStringLiteral(":/pictures/abort_cross.png"));
+        return lazyIcon(QStringLiteral(":/pictures/abort_cross.png"));
     case StandardPicture::None:
         break;
     }
     return {};
 }
+
+// A picture that decodes its image when it is first painted, so that creating a window costs no
+// decoding and a window never shown never decodes.
+class LazyPicture : public QLabel {
+public:
+    LazyPicture(const QString& resource, QWidget* parent)
+        : QLabel(parent)
+        , resource_(resource) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!resource_.isEmpty()) {
+            image_ = QPixmap(resource_);
+            resource_.clear();
+        }
+        QPainter(this).drawPixmap(0, 0, image_);
+    }
+
+private:
+    QString resource_;
+    QPixmap image_;
+};
 
 QPushButton* addPictureButton(QWidget* parent, int left, int top, int width, int height,
                               const QString& caption, const QIcon& icon) {
@@ -59,7 +124,43 @@ QFont pixelFont(int pixelHeight, FontStyle style) {
 
 void Label::setCaption(const QString& caption) {
     setText(caption);
-    adjustSize();
+    designedSize_ = {};
+    fitPending_ = true;
+    if (isVisible())
+        fit();
+}
+
+void Label::fitToCaption(QSize designed) {
+    designedSize_ = designed;
+    fitPending_ = true;
+    if (isVisible())
+        fit();
+}
+
+void Label::shrinkToWidth(int maxWidth) {
+    maxWidth_ = maxWidth;
+    designedSize_ = {};
+    fitPending_ = true;
+    if (isVisible())
+        fit();
+}
+
+void Label::showEvent(QShowEvent* event) {
+    QLabel::showEvent(event);
+    if (fitPending_)
+        fit();
+}
+
+void Label::fit() {
+    fitPending_ = false;
+    QFont shrunk = font();
+    while (maxWidth_ > 0 && QFontMetrics(shrunk).horizontalAdvance(text()) > maxWidth_ &&
+           shrunk.pixelSize() > 8) {
+        shrunk.setPixelSize(shrunk.pixelSize() - 1);
+        setFont(shrunk);
+    }
+    // A designed size never cuts the caption: the fonts here may run a little wider.
+    resize(designedSize_.isEmpty() ? sizeHint() : designedSize_.expandedTo(sizeHint()));
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {
@@ -79,17 +180,14 @@ Label* addLabel(QWidget* parent, int left, int top, const QString& caption, cons
     auto* label = new Label(caption, parent);
     label->setFont(font);
     label->move(left, top);
-    // A designed size never cuts the caption: the fonts here may run a little wider.
-    label->resize(size.isEmpty() ? label->sizeHint() : size.expandedTo(label->sizeHint()));
+    label->fitToCaption(size);
     return label;
 }
 
 QLabel* addPicture(QWidget* parent, int left, int top, int width, int height,
                    const QString& resource) {
-    auto* picture = new QLabel(parent);
+    auto* picture = new LazyPicture(resource, parent);
     picture->setGeometry(left, top, width, height);
-    picture->setPixmap(QPixmap(resource));
-    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return picture;
 }
 
@@ -117,8 +215,7 @@ QPushButton* addBitButton(QWidget* parent, int left, int top, int width, int hei
 
 QPushButton* addBitButton(QWidget* parent, int left, int top, int width, int height,
                           const QString& caption, const QString& pictureResource) {
-    return addPictureButton(parent, left, top, width, height, caption,
-                            QIcon(QPixmap(pictureResource)));
+    return addPictureButton(parent, left, top, width, height, caption, lazyIcon(pictureResource));
 }
 
 QGroupBox* addGroupBox(QWidget* parent, int left, int top, int width, int height,
@@ -146,13 +243,8 @@ QComboBox* addDropDownList(QWidget* parent, int left, int top, int width, int he
     return list;
 }
 
-void shrinkToWidth(QLabel* label, int maxWidth) {
-    QFont font = label->font();
-    while (QFontMetrics(font).horizontalAdvance(label->text()) > maxWidth && font.pixelSize() > 8) {
-        font.setPixelSize(font.pixelSize() - 1);
-        label->setFont(font);
-    }
-    label->adjustSize();
+void shrinkToWidth(Label* label, int maxWidth) {
+    label->shrinkToWidth(maxWidth);
 }
 
 void setListRowHeight(QComboBox* list, int rowHeight) {

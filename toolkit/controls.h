@@ -24,18 +24,32 @@ struct FontStyle {
 QFont pixelFont(const QString& family, int pixelHeight, FontStyle style = {});
 QFont pixelFont(int pixelHeight, FontStyle style = {});
 
-// A label without background fill: the picture behind it shows through.
+// A label without background fill: the picture behind it shows through. It is sized to its
+// caption when it is first shown, not before: measuring text loads fonts, which a window that
+// is created at start-up and shown later, or never, need not pay for up front.
 class Label : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
     // Sets the text and sizes the label to it.
     void setCaption(const QString& caption);
+    // Sizes the label to its caption, but never smaller than `designed` when that is not empty.
+    void fitToCaption(QSize designed);
+    // Lowers the font size until the caption fits `maxWidth`, then sizes the label to it.
+    void shrinkToWidth(int maxWidth);
 signals:
     void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void fit();
+
+    bool fitPending_ = false;
+    QSize designedSize_;
+    int maxWidth_ = 0;
 };
 
 class RadioButton : public QRadioButton {
@@ -76,7 +90,7 @@ QComboBox* addDropDownList(QWidget* parent, int left, int top, int width, int he
 
 // Lowers a label's font size until its caption fits `maxWidth` (the fonts installed here may be
 // wider than the design's).
-void shrinkToWidth(QLabel* label, int maxWidth);
+void shrinkToWidth(Label* label, int maxWidth);
 
 // Sets the height of the rows of a drop-down's list.
 void setListRowHeight(QComboBox* list, int rowHeight);

@@ -3,6 +3,8 @@
 //
 //   QT_QPA_PLATFORM=offscreen draw_pictures resources/pictures
 
+#include "tools/draw_icon.h"
+
 #include <QColor>
 #include <QDir>
 #include <QFont>
@@ -657,6 +659,10 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "draw_pictures: cannot write %s\n", picture.name);
             return 1;
         }
+    }
+    if (!drawApplicationIcon(folder)) {
+        std::fprintf(stderr, "draw_pictures: cannot write the application icon\n");
+        return 1;
     }
     return 0;
 }

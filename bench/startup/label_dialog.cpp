@@ -1,0 +1,15 @@
+// The reference for start-up: a bare Qt dialog with one label (or none, with --empty).
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+
+#include <cstring>
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QDialog dialog;
+    if (argc < 2 || std::strcmp(argv[1], "--empty") != 0)
+        new QLabel(QStringLiteral("Математическая модель оптического аттенюатора"), &dialog);
+    dialog.show();
+    return QApplication::exec();
+}
