@@ -1,5 +1,6 @@
 #include "tests/support/gui_actions.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -17,6 +18,16 @@ void pickFromList(QComboBox* list, int index) {
     QTest::keyClick(list, Qt::Key_Home);
     for (int step = 0; step < index; ++step)
         QTest::keyClick(list, Qt::Key_Down);
+}
+
+void pickFromPopup(QComboBox* list, int index) {
+    list->showPopup();
+    QAbstractItemView* rows = list->view();
+    const QModelIndex item = rows->model()->index(index, list->modelColumn());
+    rows->scrollTo(item);
+    const QPoint centre = rows->visualRect(item).center();
+    QTest::mouseMove(rows->viewport(), centre);
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
 }
 
 void click(QWidget* widget) {
