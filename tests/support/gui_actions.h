@@ -13,7 +13,8 @@ class QWidget;
 
 namespace gui_test {
 
-// Replaces a field's text by typing, so the field's key filter sees every character.
+// Replaces a field's text by typing, so the field's key filter sees every character (any
+// character, not only ASCII).
 void typeInto(QLineEdit* field, const QString& text);
 // Picks an item of a drop-down list from the keyboard: Home to the first, Down to the next.
 void pickFromList(QComboBox* list, int index);
