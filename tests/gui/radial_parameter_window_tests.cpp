@@ -175,6 +175,17 @@ TEST_P(RadialParameterWindow, TypedRadiiCompleteToTheFirstItemAndCountAsAPick) {
     EXPECT_EQ(session.window.Edit2->text(), shown("3.53498346567641"));
 }
 
+TEST_P(RadialParameterWindow, EnterInAFieldSavesNothing) {
+    Session session(GetParam());
+    session.chooseKind(0);
+    session.pickRadius(3);
+    QTest::keyClick(session.window.ComboBox2->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(session.window.Edit1, Qt::Key_Return);
+    EXPECT_TRUE(session.watcher.seen().empty());
+    EXPECT_EQ(session.window.Memo1.count(), 0);
+    EXPECT_EQ(session.window.Edit2->text(), shown("0.96408639972993"));
+}
+
 // The table as the window writes it: four header lines, then the 60 rows.
 struct Table {
     QStringList lines;

@@ -65,6 +65,8 @@ TForm10::TForm10(TaskServices& services)
     ComboBox2 = addCompletingList(area, 176, 208, 57, 24, labelFont);
     BitBtn1 = addBitButton(area, 424, 248, 45, 45, "", ":/pictures/green_floppy.png");
     BitBtn1->setIconSize({37, 37});
+    // No default button: Enter in a field or a list saves nothing.
+    BitBtn1->setAutoDefault(false);
     BitBtn1->hide();
 
     setTabSequence({Edit1, Edit2, Edit3, Edit4, ComboBox1, Edit5, ComboBox2, BitBtn1});
@@ -104,6 +106,8 @@ void TForm10::ComboBox2Select() {
     const double gap =
         models::GapForAttenuation(attenuation, radius, indices.n0, indices.n1, indices.n2);
     Edit5->setText(services_.numbers().format(gap));
+    // The value's first digits in view, as in a field the user has not scrolled.
+    Edit5->setCursorPosition(0);
 }
 
 void TForm10::BitBtn1Click() {

@@ -51,6 +51,8 @@ TForm11::TForm11(TaskServices& services)
     ComboBox1->setFont(windowFont);
     BitBtn1 = addBitButton(area, 424, 272, 45, 45, "", ":/pictures/green_floppy.png");
     BitBtn1->setIconSize({37, 37});
+    // No default button: Enter in a field or a list saves nothing.
+    BitBtn1->setAutoDefault(false);
     BitBtn1->hide();
     Memo1 = ReportBuffer({QString()});
 

@@ -50,6 +50,8 @@ TForm9::TForm9(TaskServices& services)
     ComboBox2->setFont(labelFont);
     BitBtn1 = addBitButton(area, 424, 256, 45, 45, "", ":/pictures/green_floppy.png");
     BitBtn1->setIconSize({37, 37});
+    // No default button: Enter in a field or a list saves nothing.
+    BitBtn1->setAutoDefault(false);
     BitBtn1->hide();
 
     setTabSequence({Edit1, ComboBox1, Edit2, ComboBox2, BitBtn1});
@@ -81,6 +83,8 @@ void TForm9::ComboBox2Select() {
     const auto kind = static_cast<models::RadialFibreKind>(ComboBox1->currentIndex());
     Edit2->setText(
         services_.numbers().format(models::OffsetForAttenuation(attenuation, radius, kind)));
+    // The value's first digits in view, as in a field the user has not scrolled.
+    Edit2->setCursorPosition(0);
 }
 
 void TForm9::BitBtn1Click() {
