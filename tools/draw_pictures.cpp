@@ -593,6 +593,71 @@ void drawTheta(QPainter& painter) {
     painter.setFont(font("Liberation Serif", 24, false, true));
     painter.drawText(QPointF(9, 20), QString(QChar(0x03B8)));
 }
+// ---- Parameter windows (TForm9, TForm10, TForm11) ----
+
+// Blue-grey glass splinters: long thin shards strewn over a cool ground, each with a lit edge;
+// kept light so that black captions read anywhere on it.
+void drawParameterBackground(QPainter& painter) {
+    Random random(9011);
+    const QRectF area = painter.viewport();
+    painter.fillRect(
+        area, verticalGradient(0, area.height(), QColor(206, 216, 228), QColor(178, 192, 210)));
+    constexpr int shardCount = 140;
+    for (int shard = 0; shard < shardCount; ++shard) {
+        const QPointF centre(random.uniform(-30, area.width() + 30),
+                             random.uniform(-30, area.height() + 30));
+        const double direction = random.uniform(0, 180);
+        const double length = random.uniform(30, 150);
+        const double width = random.uniform(4, 22);
+        const QPointF tip = polarPoint(centre, length / 2, direction);
+        const QPointF tail = polarPoint(centre, length / 2, direction + 180);
+        const QPointF side =
+            polarPoint(centre, width / 2, direction + 90 + random.uniform(-20, 20));
+        const QPointF otherSide = polarPoint(centre, width / 3, direction - 90);
+        const QPolygonF outline = polygon({tip, side, tail, otherSide});
+        const int blue = static_cast<int>(random.uniform(196, 236));
+        const int alpha = static_cast<int>(random.uniform(70, 150));
+        QLinearGradient sheen(tip, tail);
+        sheen.setColorAt(0, QColor(blue - 16, blue - 8, blue + 16 > 255 ? 255 : blue + 16, alpha));
+        sheen.setColorAt(1, QColor(blue - 46, blue - 36, blue - 18, alpha));
+        painter.setPen(QPen(QColor(96, 110, 134, 90), 1.0));
+        painter.setBrush(sheen);
+        painter.drawPolygon(outline);
+        painter.setPen(QPen(QColor(255, 255, 255, 150), 1.0));
+        painter.drawLine(tip, side);
+    }
+    // A soft light from the upper left, over the shards.
+    fillGlow(painter, QPointF(area.width() * 0.2, area.height() * 0.1), 360,
+             QColor(255, 255, 255, 70));
+}
+
+// The parameter windows' save button: a green floppy disk with a metal shutter and a label.
+void drawGreenFloppy(QPainter& painter) {
+    const QPolygonF caseOutline = polygon(
+        {{3.5, 5}, {5, 3.5}, {29, 3.5}, {33.5, 8}, {33.5, 32}, {32, 33.5}, {5, 33.5}, {3.5, 32}});
+    painter.setPen(QPen(QColor(14, 62, 24), 1));
+    painter.setBrush(verticalGradient(3, 34, QColor(84, 184, 88), QColor(30, 112, 44)));
+    painter.drawPolygon(caseOutline);
+
+    painter.setPen(QPen(QColor(90, 98, 104), 1));
+    painter.setBrush(verticalGradient(4, 14, QColor(238, 240, 242), QColor(158, 166, 172)));
+    painter.drawRect(QRectF(10.5, 3.5, 16, 10));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(24, 70, 34));
+    painter.drawRect(QRectF(21, 5, 3, 7));
+
+    painter.setPen(QPen(QColor(140, 150, 136), 1));
+    painter.setBrush(QColor(250, 252, 246));
+    painter.drawRect(QRectF(8.5, 19.5, 20, 14));
+    painter.setPen(QPen(QColor(168, 186, 170), 1));
+    for (const double y : {24.5, 27.5, 30.5}) {
+        painter.drawLine(QPointF(11, y), QPointF(26, y));
+    }
+    painter.setPen(QPen(QColor(40, 140, 60), 1));
+    painter.drawLine(QPointF(9, 20.5), QPointF(28, 20.5));
+}
+
+// ---- End of the parameter windows ----
 
 struct Picture {
     const char* name;
@@ -653,6 +718,8 @@ int main(int argc, char* argv[]) {
         {"gap_drawing.png", {457, 177}, clear, drawGapDrawing},
         {"tilt_drawing.png", {449, 249}, clear, drawTiltDrawing},
         {"theta.png", {33, 41}, clear, drawTheta},
+        {"parameter_background.jpg", {507, 327}, Qt::lightGray, drawParameterBackground},
+        {"green_floppy.png", {37, 37}, clear, drawGreenFloppy},
     };
     for (const Picture& picture : pictures) {
         if (!writePicture(paintPicture(picture), folder, QString::fromLatin1(picture.name))) {

@@ -1,22 +1,53 @@
 #include "tests/support/gui_actions.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 
 namespace gui_test {
 
+namespace {
+
+// QTest knows ASCII keys only; any other character comes as a key event that carries its text,
+// as a keyboard layout sends it.
+void typeCharacter(QWidget* target, QChar character) {
+    if (character.unicode() < 0x80) {
+        QTest::keyClick(target, character.toLatin1());
+        return;
+    }
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(character));
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+}
+
+} // namespace
+
 void typeInto(QLineEdit* field, const QString& text) {
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty())
         QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClicks(field, text);
+    for (const QChar character : text)
+        typeCharacter(field, character);
 }
 
 void pickFromList(QComboBox* list, int index) {
     QTest::keyClick(list, Qt::Key_Home);
     for (int step = 0; step < index; ++step)
         QTest::keyClick(list, Qt::Key_Down);
+}
+
+void pickFromPopup(QComboBox* list, int index) {
+    list->showPopup();
+    QAbstractItemView* rows = list->view();
+    const QModelIndex item = rows->model()->index(index, list->modelColumn());
+    rows->scrollTo(item);
+    const QPoint centre = rows->visualRect(item).center();
+    QTest::mouseMove(rows->viewport(), centre);
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
 }
 
 void click(QWidget* widget) {

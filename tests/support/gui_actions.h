@@ -13,10 +13,14 @@ class QWidget;
 
 namespace gui_test {
 
-// Replaces a field's text by typing, so the field's key filter sees every character.
+// Replaces a field's text by typing, so the field's key filter sees every character (any
+// character, not only ASCII).
 void typeInto(QLineEdit* field, const QString& text);
 // Picks an item of a drop-down list from the keyboard: Home to the first, Down to the next.
 void pickFromList(QComboBox* list, int index);
+// Picks an item with the mouse: opens the list's popup and clicks the item's row. Works for
+// lists with an edit part too, and picks the chosen item again if asked.
+void pickFromPopup(QComboBox* list, int index);
 void click(QWidget* widget);
 
 // Window tests run once with each decimal separator: ".", ",".

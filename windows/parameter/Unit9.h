@@ -2,12 +2,41 @@
 // core radii.
 #pragma once
 
+#include "toolkit/controls.h"
 #include "toolkit/form.h"
+#include "toolkit/report_buffer.h"
+
+#include <cstdint>
 
 class TaskServices;
+namespace toolkit {
+class CompletingComboBox;
+class UpDown;
+} // namespace toolkit
 
 class TForm9 : public toolkit::Form {
     Q_OBJECT
 public:
     explicit TForm9(TaskServices& services);
+
+    // Background; captions and units.
+    QLabel* Image1;
+    toolkit::Label *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7;
+
+    QLineEdit* Edit1;                       // attenuation A, whole dB; no key filter
+    toolkit::UpDown* UpDown1;               // steps Edit1 within 1 … 100
+    QComboBox* ComboBox1;                   // fibre kind; none at first, never unselected
+    QLineEdit* Edit2;                       // the last computed offset x, µm; never read
+    toolkit::CompletingComboBox* ComboBox2; // core radius a, "3" … "62"; a pick computes
+    QPushButton* BitBtn1;                   // saves the table; hidden until the first offset
+    toolkit::ReportBuffer Memo1;            // the tables since the last save, newest first
+
+    void FormCreate();
+    void ComboBox2Select();
+    void BitBtn1Click();
+
+private:
+    void insertTable(std::int32_t attenuation);
+
+    TaskServices& services_;
 };

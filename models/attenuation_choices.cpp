@@ -1,0 +1,15 @@
+#include "models/attenuation_choices.h"
+
+namespace models {
+
+std::array<double, attenuationChoiceCount> attenuationChoices() {
+    std::array<double, attenuationChoiceCount> choices{};
+    double accumulator = 0;
+    for (double& choice : choices) {
+        accumulator = static_cast<double>(accumulator + 0.1L);
+        choice = accumulator;
+    }
+    return choices;
+}
+
+} // namespace models

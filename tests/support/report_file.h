@@ -1,0 +1,15 @@
+#pragma once
+
+// Reading back a saved report file in the GUI tests.
+
+#include <QString>
+#include <QStringList>
+
+namespace gui_test {
+
+// The lines of a report file: Windows-1251 text, each line ended by CR LF. A missing file, a
+// line without CR LF or a byte the program never writes fails the test (the line keeps U+FFFD
+// in its place).
+QStringList readReportFile(const QString& path);
+
+} // namespace gui_test
