@@ -97,8 +97,8 @@ TForm2::TForm2(Forms& forms)
     N3 = addMenu("Помощь");
     N12 = addMenuItem(N3, "Справка");
 
-    installKeyPressHandler(Edit1, [this](QChar& key) { Edit1KeyPress(key); });
-    installKeyPressHandler(Edit2, [this](QChar& key) { Edit1KeyPress(key); });
+    installKeyPressHandler(Edit1, [this](char32_t& key) { Edit1KeyPress(key); });
+    installKeyPressHandler(Edit2, [this](char32_t& key) { Edit1KeyPress(key); });
     connect(Button1, &QPushButton::clicked, this, guarded([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, guarded([this] { Button2Click(); }));
     connect(ComboBox1, &QComboBox::activated, this, guarded([this] { ComboBox1Select(); }));
@@ -119,9 +119,9 @@ void TForm2::FormCreate() {
     ComboBox1->setCurrentIndex(-1);
 }
 
-void TForm2::Edit1KeyPress(QChar& key) {
-    if (!(key >= u'0' && key <= u'9') && key != u'\b')
-        key = QChar();
+void TForm2::Edit1KeyPress(char32_t& key) {
+    if (!(key >= U'0' && key <= U'9') && key != U'\b')
+        key = 0;
 }
 
 void TForm2::ComboBox1Select() {
