@@ -7,7 +7,6 @@
 namespace core {
 
 namespace {
-constexpr int faultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 constexpr long double ln10 = 2.302585092994045684017991454684364208L;
 } // namespace
 
@@ -16,7 +15,7 @@ void clearFaultFlags() noexcept {
 }
 
 void throwRaisedFault() {
-    const int raised = std::fetestexcept(faultFlags);
+    const int raised = std::fetestexcept(static_cast<int>(faultFlagBits));
     clearFaultFlags();
     if (raised & FE_INVALID)
         throw ArithmeticFault(FaultKind::InvalidOperation);

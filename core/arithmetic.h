@@ -25,28 +25,39 @@ namespace core {
 
 void clearFaultFlags() noexcept;
 
+constexpr unsigned faultFlagBits = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+
 // Whether invalid, division by zero or overflow is raised in the x87 status word or in MXCSR.
 // Read inline: the call into the C library would cost more than the test itself.
 inline bool faultFlagsRaised() noexcept {
-    constexpr unsigned faultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 #if defined(__x86_64__)
     std::uint16_t x87Status;
     std::uint32_t sseStatus;
     asm volatile("fnstsw %0" : "=am"(x87Status));
     asm volatile("stmxcsr %0" : "=m"(sseStatus));
-    return ((x87Status | sseStatus) & faultFlags) != 0;
+    return ((x87Status | sseStatus) & faultFlagBits) != 0;
 #else
-    return std::fetestexcept(static_cast<int>(faultFlags)) != 0;
+    return std::fetestexcept(static_cast<int>(faultFlagBits)) != 0;
+#endif
+}
+
+// Whether the flags are raised once `value` is formed. The value passes through the statement
+// that reads them, so neither the arithmetic that forms it nor the arithmetic that uses it can be
+// moved to the other side of the test.
+template <class Value> inline bool faultFlagsRaisedAfter(Value& value) noexcept {
+#if defined(__x86_64__)
+    std::uint16_t x87Status;
+    std::uint32_t sseStatus;
+    asm volatile("fnstsw %0\n\tstmxcsr %1" : "=am"(x87Status), "=m"(sseStatus), "+m"(value));
+    return ((x87Status | sseStatus) & faultFlagBits) != 0;
+#else
+    asm volatile("" : "+m"(value));
+    return std::fetestexcept(static_cast<int>(faultFlagBits)) != 0;
 #endif
 }
 
 // Throws the fault named by the raised flags (invalid before division by zero before overflow).
 [[noreturn]] void throwRaisedFault();
-
-// Forces a value out of registers so that the flags it raised are set before they are read.
-template <class Value> inline void settle(Value& value) noexcept {
-    asm volatile("" : "+m"(value));
-}
 
 struct UncheckedStep {
     template <class Value> Value operator()(Value value) const noexcept { return value; }
@@ -54,28 +65,36 @@ struct UncheckedStep {
 
 struct CheckedStep {
     template <class Value> Value operator()(Value value) const {
-        settle(value);
-        if (faultFlagsRaised())
+        if (faultFlagsRaisedAfter(value))
             throwRaisedFault();
         return value;
     }
 };
 
-// One run of a formula as an opaque call: the compiler can neither move its arithmetic across
-// the flag tests around it nor reuse the arithmetic of one run in the other.
-template <class Formula, class Step> [[gnu::noipa]] auto runFormula(Formula& formula, Step step) {
+template <class Formula, class Step> auto runFormula(Formula& formula, Step step) {
     return formula(step);
 }
 
+// The step-by-step run as a call that no compiler can see through, a call through a volatile
+// pointer: its arithmetic is its own, never shared with the first run's, and stays after the
+// flags are cleared.
+template <class Formula> auto runStepByStep(Formula& formula) {
+    using Run = decltype(&runFormula<Formula, CheckedStep>);
+    static constinit Run volatile run = &runFormula<Formula, CheckedStep>;
+    return run(formula, CheckedStep{});
+}
+
 // Runs formula(step) and returns its result; throws the first fault of the formula.
-// The flags are not cleared first (that costs as much as a whole formula): flags left over from
-// earlier code only cost a step-by-step run that finds no fault.
-template <class Formula> auto evaluateChecked(Formula&& formula) {
-    auto result = runFormula(formula, UncheckedStep{});
-    if (!faultFlagsRaised())
+// The first run is inline and unchecked; its result passes through the flag test, so all of
+// its arithmetic is done before the test. The flags are not cleared first (that costs as much
+// as a whole formula): flags left over from earlier code only cost a step-by-step run that finds
+// no fault.
+template <class Formula> [[gnu::always_inline]] inline auto evaluateChecked(Formula&& formula) {
+    auto result = formula(UncheckedStep{});
+    if (!faultFlagsRaisedAfter(result))
         return result;
     clearFaultFlags();
-    result = runFormula(formula, CheckedStep{});
+    result = runStepByStep(formula);
     if (faultFlagsRaised())
         throwRaisedFault();
     return result;

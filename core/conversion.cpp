@@ -2,7 +2,7 @@
 
 #include "core/errors.h"
 
-#include <cctype>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -63,24 +63,31 @@ std::string plainFloatText(std::string_view text, std::string_view separator) {
     return position == text.size() ? plain : std::string{};
 }
 
-// Whether a text of the accepted form that did not fit a double is too large (else too small).
-bool isBeyondRange(const std::string& plain) {
+// The exponent's value, saturated at a magnitude that no text's digits can balance.
+long long saturatedExponent(std::string_view text) {
+    constexpr long long limit = 1'000'000'000'000'000LL;
+    const std::size_t digitsStart = skipSign(text, 0);
+    long long magnitude = 0;
+    for (const char digit : text.substr(digitsStart))
+        magnitude = std::min(limit, magnitude * 10 + (digit - '0'));
+    return text[0] == '-' ? -magnitude : magnitude;
+}
+
+// Whether a text of the accepted form that did not fit a double is too large (else too small):
+// writing its value as 0.d1d2... * 10^E, whether E is positive.
+bool isBeyondRange(std::string_view plain) {
     const std::size_t exponentMark = plain.find('e');
-    long long exponent = 0;
-    if (exponentMark != std::string::npos) {
-        const std::string exponentText = plain.substr(exponentMark + 1);
-        // Exponents of many digits: their sign decides.
-        if (exponentText.size() > 9)
-            return exponentText[0] != '-';
-        exponent = std::stoll(exponentText);
-    }
-    const std::string mantissa = plain.substr(0, exponentMark);
+    const long long exponent = exponentMark == std::string_view::npos
+                                   ? 0
+                                   : saturatedExponent(plain.substr(exponentMark + 1));
+    const std::string_view mantissa = plain.substr(0, exponentMark);
     const std::size_t firstSignificant = mantissa.find_first_of("123456789");
     const std::size_t point = mantissa.find('.');
-    const std::size_t integerEnd = point == std::string::npos ? mantissa.size() : point;
+    const std::size_t integerEnd = point == std::string_view::npos ? mantissa.size() : point;
+    // Digits from the first significant one to the point; minus the zeros after the point.
     const long long leading = static_cast<long long>(integerEnd) -
-                              static_cast<long long>(firstSignificant) -
-                              (firstSignificant > integerEnd ? -1 : 0);
+                              static_cast<long long>(firstSignificant) +
+                              (firstSignificant > integerEnd ? 1 : 0);
     return exponent + leading > 0;
 }
 

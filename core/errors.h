@@ -1,16 +1,25 @@
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
 namespace core {
 
 // Every error a command can raise; the event loop shows its message in the error box.
-// Messages are UTF-8.
+// Messages are UTF-8 and may hold NUL characters (a field's text): what() ends at the first of
+// them, message() is the whole message.
 class CommandError : public std::runtime_error {
 public:
     explicit CommandError(const std::string& message)
-        : std::runtime_error(message) {}
+        : std::runtime_error(message)
+        , message_(std::make_shared<const std::string>(message)) {}
+
+    const std::string& message() const noexcept { return *message_; }
+
+private:
+    // Shared, so that copying the error cannot throw.
+    std::shared_ptr<const std::string> message_;
 };
 
 enum class FaultKind { InvalidOperation, DivisionByZero, Overflow };

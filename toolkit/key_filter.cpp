@@ -5,20 +5,30 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <algorithm>
+#include <string>
+
 namespace toolkit {
 
 namespace {
 
-constexpr char16_t backspace = u'\b';
-constexpr char16_t enter = u'\r';
+constexpr char32_t backspace = U'\b';
+constexpr char32_t enter = U'\r';
 
-bool isTypedCharacter(const QKeyEvent& event) {
+bool isTypedCharacter(char32_t character) {
+    return character == backspace || character == enter || (character >= 0x20 && character != 0x7f);
+}
+
+// The characters a key event types; none for shortcuts and keys such as Tab or Escape.
+std::u32string typedCharacters(const QKeyEvent& event) {
     constexpr auto shortcutModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    if ((event.modifiers() & shortcutModifiers) != 0 || event.text().size() != 1)
-        return false;
-    const QChar character = event.text().front();
-    return character == backspace || character == enter ||
-           (character.unicode() >= 0x20 && character.unicode() != 0x7f);
+    if ((event.modifiers() & shortcutModifiers) != 0)
+        return {};
+    const QList<uint> codePoints = event.text().toUcs4();
+    std::u32string characters(codePoints.begin(), codePoints.end());
+    if (std::none_of(characters.begin(), characters.end(), isTypedCharacter))
+        return {};
+    return characters;
 }
 
 } // namespace
@@ -29,15 +39,19 @@ KeyFilter::KeyFilter(QWidget* field, KeyPressHandler handler)
     field->installEventFilter(this);
 }
 
+bool KeyFilter::refusesAny(const std::u32string& characters) {
+    return std::any_of(characters.begin(), characters.end(), [this](char32_t character) {
+        char32_t key = character;
+        runGuarded([&] { handler_(key); });
+        return key == 0;
+    });
+}
+
 bool KeyFilter::eventFilter(QObject*, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return false;
-    const auto& keyEvent = *static_cast<QKeyEvent*>(event);
-    if (!isTypedCharacter(keyEvent))
-        return false;
-    QChar key = keyEvent.text().front();
-    runGuarded([&] { handler_(key); });
-    return key.isNull();
+    const std::u32string characters = typedCharacters(*static_cast<QKeyEvent*>(event));
+    return !characters.empty() && refusesAny(characters);
 }
 
 void installKeyPressHandler(QWidget* field, KeyPressHandler handler) {

@@ -1,17 +1,19 @@
 #pragma once
 
-#include <QChar>
 #include <QObject>
 #include <functional>
+#include <string>
 
 class QWidget;
 
 namespace toolkit {
 
-// A key-press handler on a field: it sees every typed character (backspace as '\b', Enter as
-// '\r') and drops it by setting it to QChar(). Keys that type nothing (arrows, Delete, Home,
+// A key-press handler on a field: it sees every typed character (a code point; backspace as
+// '\b', Enter as '\r') and drops it by setting it to 0. A key event that types several
+// characters (a character beyond one UTF-16 unit, an input method's text) shows each to the
+// handler and is dropped whole if any is dropped. Keys that type nothing (arrows, Delete, Home,
 // Tab, Escape) and shortcuts (Ctrl+V ...) pass untouched, so paste works.
-using KeyPressHandler = std::function<void(QChar& key)>;
+using KeyPressHandler = std::function<void(char32_t& key)>;
 
 class KeyFilter : public QObject {
     Q_OBJECT
@@ -22,6 +24,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool refusesAny(const std::u32string& characters);
+
     KeyPressHandler handler_;
 };
 

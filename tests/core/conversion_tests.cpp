@@ -78,7 +78,16 @@ TEST(FloatConversion, RefusesOtherTextsNamingTheText) {
 }
 
 TEST(FloatConversion, BeyondTheDoubleRangeIsAnOverflowFault) {
-    for (const char* text : {"1e309", "-1e309", "1.8e308", "1e99999999999", "100000e304"}) {
+    const std::string tenToThe309 = "1" + std::string(309, '0');
+    for (const std::string& text :
+         {std::string("1e309"), std::string("-1e309"), std::string("1.8e308"),
+          std::string("1e99999999999"), std::string("100000e304"),
+          // Long exponents: the value decides, not the exponent's sign.
+          tenToThe309 + "e-000000000", tenToThe309 + "0e-0000000001",
+          std::string("0.0001e+0000000000000000000313"),
+          std::string("1e00000000000000000000000000000000309"),
+          "0." + std::string(400, '0') +
+              "1e+000000000000000000000000000000000000000000000000710"}) {
         SCOPED_TRACE(text);
         try {
             core::convertFloat(text, ".");
@@ -95,6 +104,12 @@ TEST(FloatConversion, BelowTheDoubleRangeGivesADenormalOrZero) {
     EXPECT_TRUE(std::fpclassify(core::convertFloat("1e-310", ".")) == FP_SUBNORMAL);
     EXPECT_EQ(core::convertFloat("1e-400", "."), 0.0);
     EXPECT_EQ(core::convertFloat("0.0001e-99999999999", "."), 0.0);
+    // Long exponents: the value decides, not the exponent's sign.
+    EXPECT_EQ(core::convertFloat("0," + std::string(400, '0') + "1e+000000010", ","), 0.0);
+    EXPECT_EQ(core::convertFloat("1e-0000000000000000000400", "."), 0.0);
+    EXPECT_EQ(core::convertFloat("-" + std::string(100, '0') + "1e-99999999999999999999999", "."),
+              0.0);
+    EXPECT_TRUE(std::signbit(core::convertFloat("-1e-400", ".")));
 }
 
 } // namespace

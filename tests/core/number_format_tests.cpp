@@ -1,8 +1,12 @@
 #include "core/number_format.h"
 
+#include "core/conversion.h"
+#include "core/errors.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -65,6 +69,15 @@ TEST(GeneralFormatRounding, DecidesHalfUpFromTheExactValueNotFromAShortRounding)
     EXPECT_EQ(core::formatGeneral(1.0000000000000004, "."), "1");
     // 9.180400959012605 is exactly 9.18040095901260499999807...: just below the half.
     EXPECT_EQ(core::formatGeneral(9.180400959012605, "."), "9.1804009590126");
+}
+
+TEST(GeneralFormatRoundTrip, TextsConvertBackToTheValueTheyShow) {
+    EXPECT_EQ(core::convertFloat(core::formatGeneral(0.1 + 0.2, ","), ","), 0.3);
+    EXPECT_EQ(core::convertFloat(core::formatGeneral(-1.41428082744607E-5, "."), "."),
+              -1.41428082744607E-5);
+    // The largest double is shown rounded up, beyond the double range (found by fuzzing).
+    const std::string largest = core::formatGeneral(std::numeric_limits<double>::max(), ".");
+    EXPECT_THROW(core::convertFloat(largest, "."), core::ArithmeticFault);
 }
 
 } // namespace

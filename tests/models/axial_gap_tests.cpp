@@ -211,6 +211,7 @@ TEST(GapForAttenuation, ShownGaps) {
 TEST(GapForAttenuation, Faults) {
     const std::int32_t smallest = std::numeric_limits<std::int32_t>::min();
     EXPECT_EQ(errorOf([] { models::GapForAttenuation(1, 3, 1, 0, 1); }), divisionByZero);
+    EXPECT_EQ(errorOf([] { models::GapForAttenuation(1, 3, 1, 0, -5); }), divisionByZero);
     EXPECT_EQ(errorOf([] { models::GapForAttenuation(1, 3, 1, 0, 0); }), invalidOperation);
     EXPECT_EQ(errorOf([] { models::GapForAttenuation(1, 3, 1, 32768, 1); }), integerOverflow);
     EXPECT_EQ(errorOf([] { models::GapForAttenuation(1, 3, 1, 2, 46341); }), integerOverflow);

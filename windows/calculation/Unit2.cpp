@@ -75,8 +75,8 @@ TForm2::TForm2(TaskServices& services)
     N3 = addMenu("Помощь");
     N12 = addMenuItem(N3, "Справка");
 
-    installKeyPressHandler(Edit1, [this](QChar& key) { Edit1KeyPress(key); });
-    installKeyPressHandler(Edit2, [this](QChar& key) { Edit1KeyPress(key); });
+    installKeyPressHandler(Edit1, [this](char32_t& key) { Edit1KeyPress(key); });
+    installKeyPressHandler(Edit2, [this](char32_t& key) { Edit1KeyPress(key); });
     on(Button1, &QPushButton::clicked, &TForm2::Button1Click);
     on(Button2, &QPushButton::clicked, &TForm2::Button2Click);
     on(ComboBox1, &QComboBox::activated, &TForm2::ComboBox1Select);
@@ -97,9 +97,9 @@ void TForm2::FormCreate() {
     ComboBox1->setCurrentIndex(-1);
 }
 
-void TForm2::Edit1KeyPress(QChar& key) {
-    if (!(key >= u'0' && key <= u'9') && key != u'\b')
-        key = QChar();
+void TForm2::Edit1KeyPress(char32_t& key) {
+    if (!(key >= U'0' && key <= U'9') && key != U'\b')
+        key = 0;
 }
 
 void TForm2::ComboBox1Select() {

@@ -48,7 +48,7 @@ public:
     void Button1Click();
     void Button2Click();
     void ComboBox1Select();
-    void Edit1KeyPress(QChar& key);
+    void Edit1KeyPress(char32_t& key);
     void N5Click();
     void N7Click();
     void N8Click();

@@ -87,9 +87,9 @@ TForm3::TForm3(TaskServices& services)
     N10 = addMenuItem(N3, "Сравка");
 
     for (QLineEdit* index : {Edit1, Edit2, Edit5})
-        installKeyPressHandler(index, [this](QChar& key) { Edit1KeyPress(key); });
+        installKeyPressHandler(index, [this](char32_t& key) { Edit1KeyPress(key); });
     for (QLineEdit* length : {Edit3, Edit4})
-        installKeyPressHandler(length, [this](QChar& key) { Edit4KeyPress(key); });
+        installKeyPressHandler(length, [this](char32_t& key) { Edit4KeyPress(key); });
     on(Button1, &QPushButton::clicked, &TForm3::Button1Click);
     on(Button2, &QPushButton::clicked, &TForm3::Button2Click);
     on(N4, &QAction::triggered, &TForm3::N4Click);
@@ -109,15 +109,15 @@ void TForm3::FormCreate() {
 }
 
 // The refractive indices: the digits 1 to 5.
-void TForm3::Edit1KeyPress(QChar& key) {
-    if (!(key >= u'1' && key <= u'5') && key != u'\b')
-        key = QChar();
+void TForm3::Edit1KeyPress(char32_t& key) {
+    if (!(key >= U'1' && key <= U'5') && key != U'\b')
+        key = 0;
 }
 
 // The radius and the gap: the digits 0 to 9.
-void TForm3::Edit4KeyPress(QChar& key) {
-    if (!(key >= u'0' && key <= u'9') && key != u'\b')
-        key = QChar();
+void TForm3::Edit4KeyPress(char32_t& key) {
+    if (!(key >= U'0' && key <= U'9') && key != U'\b')
+        key = 0;
 }
 
 void TForm3::N4Click() {

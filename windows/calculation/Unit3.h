@@ -50,8 +50,8 @@ public:
     void FormCreate();
     void Button1Click();
     void Button2Click();
-    void Edit1KeyPress(QChar& key);
-    void Edit4KeyPress(QChar& key);
+    void Edit1KeyPress(char32_t& key);
+    void Edit4KeyPress(char32_t& key);
     void N4Click();
     void N5Click();
     void N7Click();
