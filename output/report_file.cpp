@@ -1,0 +1,67 @@
+#include "output/report_file.h"
+
+#include "core/errors.h"
+
+#include <QImage>
+#include <QSaveFile>
+#include <QStringEncoder>
+
+#include <functional>
+
+namespace report_file {
+
+namespace {
+
+constexpr char substitute = 0x1a; // what the code page converter writes for a missing character
+
+// Opens `path` for replacing, hands the file to `write` and commits it; on any failure the
+// old file stays as it was and no partial file is left.
+void writeAtomically(const QString& path, const std::function<bool(QSaveFile&)>& write) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        failToCreate(path, file.errorString());
+    if (!write(file) || !file.commit())
+        throw core::FileError("Stream write error");
+}
+
+} // namespace
+
+QByteArray windows1251(QStringView text) {
+    QStringEncoder encoder("windows-1251", QStringConverter::Flag::Stateless);
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype position = 0; position < text.size();) {
+        const bool pair = text[position].isHighSurrogate() && position + 1 < text.size() &&
+                          text[position + 1].isLowSurrogate();
+        const QStringView character = text.sliced(position, pair ? 2 : 1);
+        const QByteArray encoded = encoder.encode(character);
+        const bool missing =
+            encoded.size() != 1 || (encoded[0] == substitute && character != QStringView(u"\x1a"));
+        bytes += missing ? QByteArray("?") : encoded;
+        position += character.size();
+    }
+    return bytes;
+}
+
+QByteArray reportText(const QStringList& lines) {
+    QByteArray text;
+    for (const QString& line : lines)
+        text += windows1251(line) + "\r\n";
+    return text;
+}
+
+void writeReport(const QString& path, const QStringList& lines) {
+    const QByteArray text = reportText(lines);
+    writeAtomically(path, [&](QSaveFile& file) { return file.write(text) == text.size(); });
+}
+
+void writeBitmap(const QString& path, const QImage& image) {
+    writeAtomically(path, [&](QSaveFile& file) { return image.save(&file, "BMP"); });
+}
+
+void failToCreate(const QString& path, const QString& reason) {
+    const QString message = "Cannot create file \"" + path + "\". " + reason;
+    throw core::FileError(message.toStdString());
+}
+
+} // namespace report_file
