@@ -2,11 +2,10 @@
 
 #include "core/errors.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QSaveFile>
 #include <QStringEncoder>
-
-#include <functional>
 
 namespace report_file {
 
@@ -14,14 +13,24 @@ namespace {
 
 constexpr char substitute = 0x1a; // what the code page converter writes for a missing character
 
-// Opens `path` for replacing, hands the file to `write` and commits it; on any failure the
-// old file stays as it was and no partial file is left.
-void writeAtomically(const QString& path, const std::function<bool(QSaveFile&)>& write) {
+// Writes `bytes` to a temporary file beside `path` and renames it over `path`; on any failure
+// the old file stays as it was and no partial file is left. Unbuffered, so that a short write
+// (a full disk, a file-size limit) is seen here: a buffered flush takes it for success.
+void writeAtomically(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         failToCreate(path, file.errorString());
-    if (!write(file) || !file.commit())
+    if (file.write(bytes) != bytes.size() || !file.commit())
         throw core::FileError("Stream write error");
+}
+
+QByteArray bitmapBytes(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "BMP"))
+        throw core::FileError("Stream write error");
+    return bytes;
 }
 
 } // namespace
@@ -51,12 +60,11 @@ QByteArray reportText(const QStringList& lines) {
 }
 
 void writeReport(const QString& path, const QStringList& lines) {
-    const QByteArray text = reportText(lines);
-    writeAtomically(path, [&](QSaveFile& file) { return file.write(text) == text.size(); });
+    writeAtomically(path, reportText(lines));
 }
 
 void writeBitmap(const QString& path, const QImage& image) {
-    writeAtomically(path, [&](QSaveFile& file) { return image.save(&file, "BMP"); });
+    writeAtomically(path, bitmapBytes(image));
 }
 
 void failToCreate(const QString& path, const QString& reason) {
