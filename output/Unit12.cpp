@@ -43,6 +43,7 @@ TForm12::TForm12()
             .borderIcons = BorderIcon::SystemMenu | BorderIcon::Minimize | BorderIcon::Maximize,
             .style = FrameStyle::Normal,
             .hasMenu = false}) {
+    setFont(pixelFont("MS Sans Serif", 11));
     QWidget* area = client();
     const QFont nameFont = pixelFont(13);
     Image1 = addPicture(area, 0, 0, 369, 289, ":/pictures/save_background.jpg");

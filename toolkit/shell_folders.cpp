@@ -19,6 +19,7 @@ constexpr int pathRole = Qt::UserRole;
 constexpr int depthRole = Qt::UserRole + 1;
 constexpr int indentWidth = 10;
 constexpr int openRows = 8;
+constexpr QSize smallIcon(16, 16);
 
 const QString desktopName = QStringLiteral("Рабочий стол");
 const QString computerName = QStringLiteral("Компьютер");
@@ -72,6 +73,8 @@ QString cleanFolderPath(const QString& path) {
 ShellComboBox::ShellComboBox(QWidget* parent)
     : QComboBox(parent) {
     setMaxVisibleItems(openRows);
+    setIconSize(smallIcon);
+    view()->setIconSize(smallIcon);
     setItemDelegate(new IndentedRowDelegate(this));
     connect(this, &QComboBox::activated, this, &ShellComboBox::chooseEntry);
     setDesktopFolder(userDesktopFolder());
@@ -188,6 +191,8 @@ ShellListView::ShellListView(QWidget* parent)
     files_.sort(0, Qt::AscendingOrder);
     setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setIconSize(smallIcon);
+    setUniformItemSizes(true);
     // The selection stays shown, in its usual colours, when the list loses focus.
     QPalette shown = palette();
     for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
