@@ -23,8 +23,9 @@ class TForm12 : public toolkit::Form {
 public:
     TForm12();
 
-    QLabel* Image1;         // background
-    toolkit::Label* Label1; // "Имя файла:"
+    // Background; the caption "Имя файла:".
+    QLabel* Image1;
+    toolkit::Label* Label1;
 
     toolkit::ShellListView* ShellListView1; // the chosen folder's folders and files
     toolkit::ShellComboBox* ShellComboBox1; // the folder written into, the desktop at first

@@ -2,6 +2,7 @@
 
 #include "toolkit/dialogs.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -36,6 +37,11 @@ public:
     }
 };
 
+// An absolute path without "." or ".." steps; empty stays empty (the computer).
+QString cleanFolderPath(const QString& path) {
+    return path.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
 // The mounted volumes that are folders, by their root path.
 QList<QStorageInfo> folderVolumes() {
     QList<QStorageInfo> volumes = QStorageInfo::mountedVolumes();
@@ -65,10 +71,6 @@ QString displayName(const QString& path) {
 }
 
 } // namespace
-
-QString cleanFolderPath(const QString& path) {
-    return path.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
 
 ShellComboBox::ShellComboBox(QWidget* parent)
     : QComboBox(parent) {

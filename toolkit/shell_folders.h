@@ -25,7 +25,6 @@ public:
     static QString userDesktopFolder();
     // Roots the namespace at `folder` and chooses it.
     void setDesktopFolder(const QString& folder);
-    const QString& desktopFolder() const { return desktop_; }
 
     // Lists the chosen place in `list` and follows the folders opened there.
     void setShellListView(ShellListView* list);
@@ -78,7 +77,6 @@ private:
     QString folder_;
 };
 
-QString cleanFolderPath(const QString& path);
 ShellComboBox* addShellComboBox(QWidget* parent, int left, int top, int width, int height);
 ShellListView* addShellListView(QWidget* parent, int left, int top, int width, int height);
 
