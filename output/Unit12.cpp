@@ -2,9 +2,35 @@
 // into one chosen folder.
 #include "output/Unit12.h"
 
+#include "output/report_file.h"
+#include "toolkit/chart.h"
 #include "toolkit/controls.h"
+#include "toolkit/key_filter.h"
+#include "toolkit/report_buffer.h"
+#include "toolkit/shell_folders.h"
+
+#include <QFileInfo>
 
 using namespace toolkit;
+
+namespace {
+
+bool isNameCharacter(char32_t code) {
+    const bool asciiLetterOrDigit = (code >= U'0' && code <= U'9') ||
+                                    (code >= U'A' && code <= U'Z') ||
+                                    (code >= U'a' && code <= U'z');
+    // А … я only: Ё and ё lie outside this range and are dropped.
+    const bool cyrillicLetter = code >= U'А' && code <= U'я';
+    return asciiLetterOrDigit || cyrillicLetter || code == U'_' || code == U'\b';
+}
+
+// The file as it stands on disk, so that two names for one file compare equal.
+QString fileIdentity(const QString& path) {
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? QFileInfo(path).absoluteFilePath() : canonical;
+}
+
+} // namespace
 
 TForm12::TForm12()
     : Form({.name = "Form12",
@@ -16,8 +42,17 @@ TForm12::TForm12()
             .borderIcons = BorderIcon::SystemMenu | BorderIcon::Minimize | BorderIcon::Maximize,
             .style = FrameStyle::Normal,
             .hasMenu = false}) {
+    setFont(pixelFont("MS Sans Serif", 11));
     QWidget* area = client();
     const QFont nameFont = pixelFont(13);
+    Image1 = addPicture(area, 0, 0, 369, 289, ":/pictures/save_background.jpg");
+    ShellListView1 = addShellListView(area, 16, 16, 337, 153);
+    ShellComboBox1 = addShellComboBox(area, 40, 184, 177, 22);
+    Label1 = addLabel(area, 40, 216, "Имя файла:", pixelFont(13, {.bold = true}), {86, 16});
+    BitBtn1 = addBitButton(area, 280, 200, 45, 45, "", ":/pictures/floppy.png");
+    BitBtn1->setIconSize({32, 32});
+    // Enter in a name field saves through the key filter: no default button saves again.
+    BitBtn1->setAutoDefault(false);
     Edit1 = addEdit(area, 40, 240, 201, 24, "", nameFont);
     Edit2 = addEdit(area, 40, 240, 201, 24, "", nameFont);
     Edit3 = addEdit(area, 40, 240, 201, 24, "", nameFont);
@@ -25,11 +60,19 @@ TForm12::TForm12()
     Edit5 = addEdit(area, 40, 240, 201, 24, "", nameFont);
     Edit6 = addEdit(area, 40, 240, 201, 24, "", nameFont);
     Edit7 = addEdit(area, 40, 240, 201, 24, "", nameFont);
+    ShellComboBox1->setShellListView(ShellListView1);
+
+    setTabSequence(
+        {Edit1, BitBtn1, ShellComboBox1, ShellListView1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7});
+
     const std::array nameFields{Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7};
     for (int index = 0; index < targetCount; ++index) {
         targets_[index].nameField = nameFields[index];
         nameFields[index]->hide();
+        installKeyPressHandler(nameFields[index], [this](char32_t& key) { Edit1KeyPress(key); });
     }
+    target(1).extension = ".bmp";
+    on(BitBtn1, &QPushButton::clicked, &TForm12::BitBtn1Click);
 }
 
 void TForm12::showNameField(Target& armed, bool emptied) {
@@ -54,4 +97,50 @@ void TForm12::armReportTarget(int number, ReportBuffer& buffer) {
 
 bool TForm12::isArmed(int number) const {
     return !target(number).nameField->isHidden();
+}
+
+void TForm12::showEvent(QShowEvent* event) {
+    Form::showEvent(event);
+    // The field on top, the one the user sees, takes the typing.
+    for (int number = targetCount; number >= 1; --number) {
+        if (isArmed(number)) {
+            target(number).nameField->setFocus();
+            return;
+        }
+    }
+}
+
+void TForm12::Edit1KeyPress(char32_t& key) {
+    if (key == U'\r') {
+        BitBtn1Click();
+        return;
+    }
+    if (!isNameCharacter(key))
+        key = 0;
+}
+
+void TForm12::BitBtn1Click() {
+    const QString folder = ShellComboBox1->folderPath();
+    QSet<QString> writtenFiles;
+    for (Target& armed : targets_) {
+        if (!armed.nameField->isHidden())
+            writeTarget(armed, folder, writtenFiles);
+    }
+    close();
+}
+
+void TForm12::writeTarget(Target& armed, const QString& folder, QSet<QString>& writtenFiles) {
+    const QString path = folder + "/" + armed.nameField->text() + armed.extension;
+    if (folder.isEmpty())
+        report_file::failToCreate(path, "The selected item is not a folder");
+    if (writtenFiles.contains(fileIdentity(path)))
+        report_file::failToCreate(path, "The file was already written by this save");
+    if (armed.report != nullptr) {
+        report_file::writeReport(path, armed.report->lines());
+        armed.report->clear();
+    } else {
+        report_file::writeBitmap(path, armed.chart->renderImage());
+    }
+    writtenFiles.insert(fileIdentity(path));
+    armed.nameField->hide();
 }

@@ -1,6 +1,7 @@
 // The graph window: one loss curve at a time, attenuation against the misalignment.
 #include "output/Unit4.h"
 
+#include "output/Unit12.h"
 #include "output/task_services.h"
 #include "toolkit/number_text.h"
 
@@ -30,10 +31,12 @@ TForm4::TForm4(TaskServices& services)
     N1 = addMenu("Меню");
     N2 = addMenuItem(N1, "Сохранить в файл");
     N4 = addMenuItem(N1, "Выход");
+    on(N2, &QAction::triggered, &TForm4::N2Click);
     on(N4, &QAction::triggered, &TForm4::N4Click);
 }
 
 void TForm4::graphRequest(const GraphSource& source, QWidget* requester) {
+    services_.saveDialog().armGraphTarget(*Chart1);
     Chart1->setLeftAxisTitle("Затухание, дБ");
     Chart1->setBottomAxisTitle(source.bottomAxisTitle);
     Chart1->clearTitle();
@@ -73,6 +76,11 @@ bool TForm4::eventFilter(QObject* watched, QEvent* event) {
 
 QImage TForm4::chartImage() const {
     return Chart1->renderImage();
+}
+
+void TForm4::N2Click() {
+    // Arms nothing: the graph is written only while a graph request has armed it.
+    services_.saveDialog().showModal();
 }
 
 void TForm4::N4Click() {

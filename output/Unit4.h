@@ -30,6 +30,7 @@ public:
     // The chart drawn exactly as on screen, for the bitmap file.
     QImage chartImage() const;
 
+    void N2Click();
     void N4Click();
 
 protected:

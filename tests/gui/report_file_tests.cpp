@@ -1,22 +1,170 @@
-#include "tests/support/report_file.h"
+#include "core/errors.h"
+#include "output/report_file.h"
 
+#include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
-// "Затухание = 1 дБ", an empty line and "Ёё 62" in Windows-1251, written byte by byte.
-TEST(ReportFile, ReadsWindows1251LinesEndedByCrLf) {
-    QTemporaryDir folder;
-    const QString path = folder.filePath("table.txt");
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+void putFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("\xC7\xE0\xF2\xF3\xF5\xE0\xED\xE8\xE5 = 1 \xE4\xC1\r\n"
-               "\r\n"
-               "\xA8\xB8 62\r\n");
-    file.close();
-    EXPECT_EQ(gui_test::readReportFile(path), QStringList({"Затухание = 1 дБ", "", "Ёё 62"}));
+    file.write(bytes);
+}
+
+// The message of the file error that `write` raises, or "" when it raises none.
+template <class Write> std::string fileErrorOf(Write write) {
+    try {
+        write();
+    } catch (const core::FileError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+struct TextCase {
+    const char* name;
+    QStringList lines;
+    QByteArray bytes; // code page 1251, from its table
+};
+
+const TextCase textCases[] = {
+    {.name = "Cyrillic and ASCII",
+     .lines = {"Аа Яя", "x = 1,5"},
+     .bytes = "\xC0\xE0 \xDF\xFF\r\nx = 1,5\r\n"},
+    {.name = "an empty line gives an empty line",
+     .lines = {"a", "", "b"},
+     .bytes = "a\r\n\r\nb\r\n"},
+    {.name = "trailing empty line, as a fresh report has", .lines = {""}, .bytes = "\r\n"},
+    {.name = "no lines, no bytes", .lines = {}, .bytes = ""},
+    {.name = "Ё, ё, № and the euro sign have bytes",
+     .lines = {"Ёё№€"},
+     .bytes = "\xA8\xB8\xB9\x88\r\n"},
+    {.name = "characters without a byte become one ? each",
+     .lines = {"Ω中é", "a😀b", QString(QChar(0xD800)) + "c"},
+     .bytes = "?\?\?\r\na?b\r\n?c\r\n"},
+    {.name = "the control character SUB is its own byte",
+     .lines = {QString(QChar(0x1A))},
+     .bytes = "\x1A\r\n"},
+};
+
+TEST(ReportFile, LinesAreWrittenInCodePage1251EachEndedByCrLf) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("report.txt");
+    for (const TextCase& row : textCases) {
+        SCOPED_TRACE(row.name);
+        report_file::writeReport(path, row.lines);
+        EXPECT_EQ(contents(path), row.bytes);
+    }
+}
+
+TEST(ReportFile, ReplacesAnExistingFileWhole) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("report.txt");
+    putFile(path, "a much longer old content that must not survive\r\n");
+    report_file::writeReport(path, {"new"});
+    EXPECT_EQ(contents(path), "new\r\n");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.txt"});
+}
+
+QImage testPicture() {
+    QImage image(682, 416, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(Qt::blue);
+    painter.drawLine(0, 415, 681, 0);
+    painter.fillRect(10, 10, 30, 20, QColor(200, 30, 40));
+    return image;
+}
+
+quint32 little32(const QByteArray& bytes, int offset) {
+    quint32 value = 0;
+    for (int byte = 3; byte >= 0; --byte)
+        value = value << 8 | static_cast<quint8>(bytes[offset + byte]);
+    return value;
+}
+
+quint16 little16(const QByteArray& bytes, int offset) {
+    return static_cast<quint16>(static_cast<quint8>(bytes[offset]) |
+                                static_cast<quint8>(bytes[offset + 1]) << 8);
+}
+
+TEST(ReportFile, TheBitmapIsAnUncompressedBmpWithFileAndInformationHeaders) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(".bmp");
+    const QImage picture = testPicture();
+    report_file::writeBitmap(path, picture);
+    const QByteArray bytes = contents(path);
+    // 24-bit rows of 682 × 3 = 2046 bytes, padded to 2048.
+    const quint32 pixelBytes = 2048 * 416;
+    ASSERT_EQ(bytes.size(), 14 + 40 + pixelBytes);
+    EXPECT_EQ(bytes.left(2), "BM");
+    EXPECT_EQ(little32(bytes, 2), 14 + 40 + pixelBytes); // file size
+    EXPECT_EQ(little32(bytes, 10), 54u);                 // pixel offset
+    EXPECT_EQ(little32(bytes, 14), 40u);                 // information header size
+    EXPECT_EQ(little32(bytes, 18), 682u);
+    EXPECT_EQ(little32(bytes, 22), 416u); // positive: rows bottom-up
+    EXPECT_EQ(little16(bytes, 26), 1);    // planes
+    EXPECT_EQ(little16(bytes, 28), 24);   // bits per pixel
+    EXPECT_EQ(little32(bytes, 30), 0u);   // no compression
+    QImage written(path, "BMP");
+    EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), picture);
+}
+
+TEST(ReportFile, AFileThatCannotBeCreatedNamesItsPathAndTheReason) {
+    QTemporaryDir folder;
+    const QString vanished = folder.filePath("gone/r.txt");
+    EXPECT_EQ(fileErrorOf([&] { report_file::writeReport(vanished, {"a"}); }),
+              "Cannot create file \"" + vanished.toStdString() + "\". No such file or directory");
+
+    const QString existingFolder = folder.filePath("taken.bmp");
+    ASSERT_TRUE(QDir().mkpath(existingFolder));
+    EXPECT_EQ(fileErrorOf([&] { report_file::writeBitmap(existingFolder, testPicture()); }),
+              "Cannot create file \"" + existingFolder.toStdString() +
+                  "\". Filename refers to a directory");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// Run in a child process: a file-size limit makes the write fail after the file was created.
+int writeOverTheLimit(const QString& path) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{.rlim_cur = 100, .rlim_max = RLIM_INFINITY};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        return 3;
+    const QStringList lines(200, "Затухание 1,04209251749556 дБ");
+    const std::string error = fileErrorOf([&] { report_file::writeReport(path, lines); });
+    return error == "Stream write error" ? 0 : 1;
+}
+
+TEST(ReportFile, AWriteFailingPartWayLeavesTheOldFileWhole) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("report.txt");
+    putFile(path, "old\r\n");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        _exit(writeOverTheLimit(path));
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: no \"Stream write error\"; 3: no limit";
+    EXPECT_EQ(contents(path), "old\r\n");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.txt"});
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "windows/calculation/Unit2.h"
 
 #include "models/radial_offset.h"
+#include "output/Unit12.h"
 #include "output/Unit4.h"
 #include "output/task_services.h"
 #include "toolkit/dialogs.h"
@@ -80,6 +81,7 @@ TForm2::TForm2(TaskServices& services)
     on(Button1, &QPushButton::clicked, &TForm2::Button1Click);
     on(Button2, &QPushButton::clicked, &TForm2::Button2Click);
     on(ComboBox1, &QComboBox::activated, &TForm2::ComboBox1Select);
+    on(N4, &QAction::triggered, &TForm2::N4Click);
     on(N5, &QAction::triggered, &TForm2::N5Click);
     on(N7, &QAction::triggered, &TForm2::N7Click);
     on(N8, &QAction::triggered, &TForm2::N8Click);
@@ -126,6 +128,12 @@ void TForm2::N9Click() {
 
 void TForm2::N10Click() {
     chooseFibreKind(3);
+}
+
+void TForm2::N4Click() {
+    TForm12& saveDialog = services_.saveDialog();
+    saveDialog.armReportTarget(2, Memo1);
+    saveDialog.showModal();
 }
 
 void TForm2::N5Click() {

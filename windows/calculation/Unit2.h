@@ -49,6 +49,7 @@ public:
     void Button2Click();
     void ComboBox1Select();
     void Edit1KeyPress(char32_t& key);
+    void N4Click();
     void N5Click();
     void N7Click();
     void N8Click();

@@ -1,0 +1,29 @@
+#pragma once
+
+// The files the save dialog writes: report text and the graph bitmap. Each file is written
+// through QSaveFile, so an existing file is either replaced whole or left as it was.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+class QImage;
+
+namespace report_file {
+
+// Text in Windows code page 1251; a character it has no byte for becomes "?".
+QByteArray windows1251(QStringView text);
+
+// Every line followed by CR LF, in code page 1251, without byte-order mark.
+QByteArray reportText(const QStringList& lines);
+
+// Raise core::FileError: "Cannot create file "<path>". <reason>" when the file cannot be
+// created, "Stream write error" when writing it fails.
+void writeReport(const QString& path, const QStringList& lines);
+// An uncompressed BMP (file header, information header, pixel rows) of the image.
+void writeBitmap(const QString& path, const QImage& image);
+
+[[noreturn]] void failToCreate(const QString& path, const QString& reason);
+
+} // namespace report_file

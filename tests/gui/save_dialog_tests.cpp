@@ -1,0 +1,406 @@
+#include "app/forms.h"
+#include "core/errors.h"
+#include "output/Unit12.h"
+#include "output/Unit4.h"
+#include "tests/support/gui_actions.h"
+#include "tests/support/modal.h"
+#include "toolkit/shell_folders.h"
+#include "windows/calculation/Unit2.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using gui_test::click;
+using gui_test::ModalWatcher;
+
+// Replaces a field's text by typing it a character at a time, Cyrillic included, so the
+// key filter sees every character.
+void typeInto(QLineEdit* field, const QString& text) {
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    for (const QChar character : text)
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character),
+                            Qt::NoModifier);
+}
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+void putFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A report file read back: single-byte code page 1251, every line ended by CR LF.
+QStringList reportLines(const QByteArray& bytes) {
+    QStringDecoder decoder("windows-1251");
+    QString text = decoder.decode(bytes);
+    EXPECT_EQ(text.size(), bytes.size()) << "one byte per character";
+    EXPECT_TRUE(text.isEmpty() || text.endsWith("\r\n"));
+    text.chop(2);
+    return bytes.isEmpty() ? QStringList() : text.split("\r\n");
+}
+
+// A fresh set of windows, the save dialog rooted at an empty temporary desktop, and the
+// radial offset calculation window shown.
+class SaveDialog : public testing::Test {
+protected:
+    SaveDialog() {
+        dialog.ShellComboBox1->setDesktopFolder(desktop.path());
+        radial.show();
+    }
+
+    // A calculation with the step uniform kind, then its graph: target 1 armed.
+    void computeAndShowGraph() {
+        gui_test::pickFromList(radial.ComboBox1, 0);
+        click(radial.Button1);
+        click(radial.Button2);
+    }
+
+    // "Сохранить в файл" of the radial window; `inDialog` plays the user in the dialog.
+    void saveFromRadialWindow(std::function<void()> inDialog) {
+        watcher.setAnswer("Form12", [inDialog = std::move(inDialog)](QWidget&) { inDialog(); });
+        radial.N4->trigger();
+    }
+
+    void nameAndSave(const QString& name) {
+        saveFromRadialWindow([&] {
+            typeInto(dialog.Edit2, name);
+            click(dialog.BitBtn1);
+        });
+    }
+
+    QString inDesktop(const QString& name) const { return desktop.filePath(name); }
+    QStringList desktopFiles() const {
+        return QDir(desktop.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+    QStringList errorTexts() const {
+        QStringList texts;
+        for (const gui_test::ModalRecord& record : watcher.seen()) {
+            if (record.objectName == "ErrorBox")
+                texts.append(record.text);
+        }
+        return texts;
+    }
+
+    QTemporaryDir desktop;
+    Forms forms{toolkit::NumberText(".")};
+    TForm12& dialog = *forms.Form12;
+    TForm2& radial = *forms.Form2;
+    ModalWatcher watcher;
+};
+
+TEST_F(SaveDialog, OneSaveWritesTheGraphAndTheReportIntoTheChosenFolder) {
+    computeAndShowGraph();
+    const QStringList report = radial.Memo1.lines();
+    ASSERT_EQ(report.size(), 5);
+    nameAndSave("Отчет_1");
+
+    EXPECT_EQ(watcher.seenNames(), QStringList{"Form12"});
+    EXPECT_EQ(desktopFiles(), QStringList({".bmp", "Отчет_1.txt"}));
+    EXPECT_EQ(reportLines(contents(inDesktop("Отчет_1.txt"))), report);
+    EXPECT_EQ(contents(inDesktop("Отчет_1.txt")).left(8), "\xD0\xE0\xE4\xE8\xF3\xF1 \xF1");
+    const QImage bitmap(inDesktop(".bmp"), "BMP");
+    EXPECT_EQ(bitmap.size(), QSize(682, 416));
+    EXPECT_EQ(bitmap.convertToFormat(QImage::Format_RGB32),
+              forms.Form4->chartImage().convertToFormat(QImage::Format_RGB32));
+
+    EXPECT_EQ(radial.Memo1.count(), 0);
+    EXPECT_FALSE(dialog.isArmed(1));
+    EXPECT_FALSE(dialog.isArmed(2));
+    EXPECT_EQ(dialog.Edit2->text(), "Отчет_1"); // hidden, its text kept
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(SaveDialog, SavingTheSameReportAgainWritesOnlyTheNewerLines) {
+    computeAndShowGraph();
+    nameAndSave("r");
+    click(radial.Button1);
+    const QStringList newer = radial.Memo1.lines();
+    ASSERT_EQ(newer.size(), 4);
+    nameAndSave("r");
+    EXPECT_EQ(reportLines(contents(inDesktop("r.txt"))), newer);
+    EXPECT_EQ(desktopFiles(), QStringList({".bmp", "r.txt"}));
+}
+
+TEST_F(SaveDialog, WithNothingArmedTheButtonOnlyCloses) {
+    watcher.setAnswer("Form12", [&](QWidget&) { click(dialog.BitBtn1); });
+    forms.Form4->N2->trigger();
+    EXPECT_EQ(watcher.seenNames(), QStringList{"Form12"});
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(desktopFiles(), QStringList());
+}
+
+TEST_F(SaveDialog, TheGraphWindowsCommandArmsNothing) {
+    computeAndShowGraph();
+    nameAndSave("first");
+    bool graphArmed = true;
+    watcher.setAnswer("Form12", [&](QWidget& modal) {
+        graphArmed = dialog.isArmed(1);
+        modal.close();
+    });
+    forms.Form4->N2->trigger();
+    EXPECT_FALSE(graphArmed);
+    click(radial.Button2);
+    EXPECT_TRUE(dialog.isArmed(1));
+}
+
+TEST_F(SaveDialog, ThePlacesWithoutAPathFailAndDisarmNothing) {
+    for (const bool computer : {true, false}) {
+        SCOPED_TRACE(computer ? "the computer entry" : "no folder chosen");
+        computeAndShowGraph();
+        const qsizetype lines = radial.Memo1.count();
+        bool stillOpen = false;
+        saveFromRadialWindow([&] {
+            if (computer)
+                gui_test::pickFromList(dialog.ShellComboBox1, 1);
+            else
+                dialog.ShellComboBox1->setCurrentIndex(-1);
+            EXPECT_EQ(dialog.ShellComboBox1->folderPath(), "");
+            typeInto(dialog.Edit2, "x");
+            click(dialog.BitBtn1);
+            stillOpen = dialog.isVisible();
+            dialog.close();
+        });
+        // Target 1 comes first, under its emptied name.
+        EXPECT_EQ(errorTexts().last(),
+                  "Cannot create file \"/.bmp\". The selected item is not a folder.");
+        EXPECT_TRUE(stillOpen);
+        EXPECT_TRUE(dialog.isArmed(1));
+        EXPECT_TRUE(dialog.isArmed(2));
+        EXPECT_EQ(radial.Memo1.count(), lines);
+        EXPECT_FALSE(QFileInfo::exists("/.bmp"));
+        EXPECT_FALSE(QFileInfo::exists("/x.txt"));
+    }
+}
+
+TEST_F(SaveDialog, EnterInANameFieldSavesLikeTheButtonAndOnlyOnce) {
+    computeAndShowGraph();
+    saveFromRadialWindow([&] {
+        typeInto(dialog.Edit2, "e");
+        QTest::keyClick(dialog.Edit2, Qt::Key_Return);
+    });
+    EXPECT_EQ(desktopFiles(), QStringList({".bmp", "e.txt"}));
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(radial.Memo1.count(), 0);
+
+    // A failing save shows one error, not one for the key and one for a default button.
+    click(radial.Button2);
+    const QString vanished = inDesktop("gone");
+    ASSERT_TRUE(QDir().mkpath(vanished));
+    saveFromRadialWindow([&] {
+        dialog.ShellComboBox1->chooseFolder(vanished);
+        QDir(vanished).removeRecursively();
+        typeInto(dialog.Edit2, "e");
+        QTest::keyClick(dialog.Edit2, Qt::Key_Enter);
+        dialog.close();
+    });
+    EXPECT_EQ(errorTexts().size(), 1);
+}
+
+TEST_F(SaveDialog, CalculationTargetsEmptyTheirNameParameterTargetsKeepIt) {
+    toolkit::ReportBuffer parameterReport({"line"});
+    dialog.Edit1->setText("old graph");
+    dialog.Edit2->setText("old report");
+    dialog.Edit5->setText("last table");
+    dialog.armGraphTarget(*forms.Form4->Chart1);
+    dialog.armReportTarget(2, radial.Memo1);
+    dialog.armReportTarget(5, parameterReport);
+    EXPECT_EQ(dialog.Edit1->text(), "");
+    EXPECT_EQ(dialog.Edit2->text(), "");
+    EXPECT_EQ(dialog.Edit5->text(), "last table");
+    for (int target = 1; target <= 7; ++target)
+        EXPECT_EQ(dialog.isArmed(target), target == 1 || target == 2 || target == 5) << target;
+
+    // The highest armed field lies on top and takes the typing.
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_EQ(dialog.client()->childAt(dialog.Edit1->geometry().center()), dialog.Edit5);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.Edit5);
+}
+
+TEST_F(SaveDialog, OneSaveNeverReplacesAFileItWroteItself) {
+    toolkit::ReportBuffer parameterReport({"table"});
+    saveFromRadialWindow([&] {
+        dialog.armReportTarget(5, parameterReport);
+        dialog.Edit5->setText("same");
+        dialog.Edit2->setText("same");
+        click(dialog.BitBtn1);
+        dialog.close();
+    });
+    EXPECT_EQ(errorTexts(), QStringList("Cannot create file \"" + inDesktop("same.txt") +
+                                        "\". The file was already written by this save."));
+    EXPECT_EQ(reportLines(contents(inDesktop("same.txt"))), QStringList{""});
+    EXPECT_FALSE(dialog.isArmed(2));
+    EXPECT_TRUE(dialog.isArmed(5));
+    EXPECT_EQ(parameterReport.lines(), QStringList{"table"});
+}
+
+// A file fault at the report target: the old file stays whole, the buffer full, the target
+// armed, the dialog open.
+class FileFault : public SaveDialog {
+protected:
+    void expectNothingLost(const QString& oldFile) {
+        EXPECT_EQ(contents(oldFile), "old\r\n");
+        EXPECT_TRUE(dialog.isArmed(2));
+        EXPECT_EQ(radial.Memo1.lines(), QStringList{""});
+    }
+};
+
+TEST_F(FileFault, AFolderThatVanishedNamesThePathAndTheReason) {
+    const QString folder = inDesktop("sub");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    putFile(inDesktop("r.txt"), "old\r\n");
+    bool stillOpen = false;
+    saveFromRadialWindow([&] {
+        dialog.ShellComboBox1->chooseFolder(folder);
+        QDir(folder).removeRecursively();
+        typeInto(dialog.Edit2, "r");
+        click(dialog.BitBtn1);
+        stillOpen = dialog.isVisible();
+        dialog.close();
+    });
+    EXPECT_EQ(errorTexts(), QStringList("Cannot create file \"" + folder +
+                                        "/r.txt\". No such file or directory."));
+    EXPECT_TRUE(stillOpen);
+    expectNothingLost(inDesktop("r.txt"));
+}
+
+TEST_F(FileFault, ANameThatIsAnExistingFolder) {
+    ASSERT_TRUE(QDir().mkpath(inDesktop("taken.txt")));
+    putFile(inDesktop("r.txt"), "old\r\n");
+    saveFromRadialWindow([&] {
+        typeInto(dialog.Edit2, "taken");
+        click(dialog.BitBtn1);
+        dialog.close();
+    });
+    EXPECT_EQ(errorTexts(), QStringList("Cannot create file \"" + inDesktop("taken.txt") +
+                                        "\". Filename refers to a directory."));
+    expectNothingLost(inDesktop("r.txt"));
+}
+
+// In a child process, under a file-size limit: 0 when the save failed with "Stream write
+// error" and kept the target armed and its buffer full.
+int saveOverTheLimit(TForm12& dialog, TForm2& radial) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{.rlim_cur = 64, .rlim_max = RLIM_INFINITY};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        return 3;
+    try {
+        dialog.BitBtn1Click();
+    } catch (const core::FileError& error) {
+        const bool kept = dialog.isArmed(2) && radial.Memo1.count() == 200;
+        return std::string(error.what()) == "Stream write error" && kept ? 0 : 2;
+    }
+    return 1;
+}
+
+TEST_F(FileFault, AWriteFailingPartWayLeavesTheOldFileWhole) {
+    putFile(inDesktop("r.txt"), "old\r\n");
+    radial.Memo1 = toolkit::ReportBuffer(QStringList(200, "Смещение = 1 мкм"));
+    dialog.armReportTarget(2, radial.Memo1);
+    dialog.Edit2->setText("r");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        _exit(saveOverTheLimit(dialog, radial));
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: no error; 2: wrong error or state; 3: no limit";
+    EXPECT_EQ(contents(inDesktop("r.txt")), "old\r\n");
+    EXPECT_EQ(desktopFiles(), QStringList{"r.txt"});
+}
+
+struct KeyCase {
+    const char* name;
+    QString typed;
+    QString kept;
+};
+
+const KeyCase keyCases[] = {
+    {.name = "Latin letters, digits and underscore", .typed = "AZaz09_", .kept = "AZaz09_"},
+    {.name = "the Cyrillic letters А to я", .typed = "АБЮЯабюя", .kept = "АБЮЯабюя"},
+    {.name = "Ё and ё lie outside that range", .typed = "ЁжёЖ", .kept = "жЖ"},
+    {.name = "space, dot, slashes, colon, hyphen", .typed = "a .b/\\:-c", .kept = "abc"},
+    {.name = "other letters and signs", .typed = "éΩ€№?*\"<>|", .kept = ""},
+};
+
+TEST_F(SaveDialog, TheNameFieldsTakeOnlyNameCharactersWhenTyped) {
+    const std::array fields{dialog.Edit1, dialog.Edit2, dialog.Edit3, dialog.Edit4,
+                            dialog.Edit5, dialog.Edit6, dialog.Edit7};
+    for (QLineEdit* field : fields) {
+        field->show();
+        for (const KeyCase& row : keyCases) {
+            SCOPED_TRACE(row.name);
+            typeInto(field, row.typed);
+            EXPECT_EQ(field->text(), row.kept);
+        }
+        typeInto(field, "ab");
+        QTest::keyClick(field, Qt::Key_Backspace);
+        EXPECT_EQ(field->text(), "a");
+    }
+}
+
+TEST_F(SaveDialog, APastedNameIsNotFilteredAndIsSavedAsItStands) {
+    saveFromRadialWindow([&] {
+        QGuiApplication::clipboard()->setText("a b.c");
+        dialog.Edit2->clear();
+        QTest::keyClick(dialog.Edit2, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(dialog.Edit2->text(), "a b.c");
+        click(dialog.BitBtn1);
+    });
+    EXPECT_EQ(desktopFiles(), QStringList{"a b.c.txt"});
+}
+
+TEST_F(SaveDialog, TheCloseBoxAndEscapeWriteNothing) {
+    computeAndShowGraph();
+    bool openAfterEscape = false;
+    saveFromRadialWindow([&] {
+        typeInto(dialog.Edit2, "x");
+        QTest::keyClick(dialog.Edit2, Qt::Key_Escape);
+        openAfterEscape = dialog.isVisible();
+        dialog.close();
+    });
+    EXPECT_TRUE(openAfterEscape);
+    EXPECT_EQ(desktopFiles(), QStringList());
+    EXPECT_TRUE(dialog.isArmed(1));
+    EXPECT_TRUE(dialog.isArmed(2));
+}
+
+TEST_F(SaveDialog, TabVisitsTheGraphNameTheButtonTheFoldersThenTheReportNames) {
+    dialog.armGraphTarget(*forms.Form4->Chart1);
+    dialog.armReportTarget(2, radial.Memo1);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialog.Edit1->setFocus();
+    QList<QWidget*> visited;
+    for (int step = 0; step < 5; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.append(QApplication::focusWidget());
+    }
+    EXPECT_EQ(visited, QList<QWidget*>({dialog.BitBtn1, dialog.ShellComboBox1,
+                                        dialog.ShellListView1, dialog.Edit2, dialog.Edit1}));
+    dialog.close();
+}
+
+} // namespace

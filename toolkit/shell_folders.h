@@ -1,0 +1,83 @@
+#pragma once
+
+// The shell folder controls: a drop-down of the shell namespace rooted at the desktop, and the
+// list of the chosen folder's folders and files linked to it. A place without a file-system
+// path (the computer) has an empty path.
+
+#include <QComboBox>
+#include <QFileIconProvider>
+#include <QFileSystemModel>
+#include <QListView>
+#include <QStandardItemModel>
+
+namespace toolkit {
+
+class ShellListView;
+
+// The desktop at the top; under it the computer (its mounted volumes beneath it), the home
+// folder and the desktop's own folders; the chosen folder with the folders that lead to it.
+class ShellComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ShellComboBox(QWidget* parent = nullptr);
+
+    // The user's desktop folder, else the home folder.
+    static QString userDesktopFolder();
+    // Roots the namespace at `folder` and chooses it.
+    void setDesktopFolder(const QString& folder);
+
+    // Lists the chosen place in `list` and follows the folders opened there.
+    void setShellListView(ShellListView* list);
+
+    // The chosen folder's file-system path; empty for the computer or when nothing is chosen.
+    QString folderPath() const;
+    // Chooses a folder, or the computer for an empty path, and lists it.
+    void chooseFolder(const QString& path);
+    // One level up: the desktop is the top; a volume's root goes up to the computer, the
+    // computer to the desktop.
+    void goUp();
+
+private:
+    void addEntry(const QIcon& icon, const QString& name, const QString& path, int depth);
+    void addFolderChain(const QString& path);
+    void chooseEntry(int index);
+    int entryOf(const QString& path) const;
+
+    QString desktop_;
+    ShellListView* list_ = nullptr;
+    QFileIconProvider icons_;
+};
+
+// Sorted, with icons; names are renamed in place (F2 or a click on the selected item); the
+// selection stays shown without focus. Double-click or Enter opens a folder or a volume
+// (reported by folderOpened) or hands a file to its viewer; Backspace asks to go up.
+class ShellListView : public QListView {
+    Q_OBJECT
+public:
+    explicit ShellListView(QWidget* parent = nullptr);
+
+    // Lists a folder, or the computer's volumes for an empty path.
+    void showFolder(const QString& path);
+    const QString& folder() const { return folder_; }
+
+signals:
+    void folderOpened(const QString& path);
+    void upRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void openItem(const QModelIndex& index);
+    void listVolumes();
+
+    QFileIconProvider icons_;
+    QFileSystemModel files_;
+    QStandardItemModel volumes_;
+    QString folder_;
+};
+
+ShellComboBox* addShellComboBox(QWidget* parent, int left, int top, int width, int height);
+ShellListView* addShellListView(QWidget* parent, int left, int top, int width, int height);
+
+} // namespace toolkit
