@@ -12,9 +12,13 @@
 #include "tests/support/random_user.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/guard.h"
+#include "toolkit/shell_folders.h"
 #include "windows/calculation/Unit2.h"
 #include "windows/calculation/Unit3.h"
 #include "windows/calculation/Unit8.h"
+#include "windows/parameter/Unit10.h"
+#include "windows/parameter/Unit11.h"
+#include "windows/parameter/Unit9.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -27,7 +31,8 @@ namespace {
 
 using gui_test::RandomUser;
 
-// A report buffer and the line counts by which its window's commands may grow it.
+// A report buffer and the line counts by which its window's commands may grow it (none listed:
+// by any number of lines).
 struct WatchedReport {
     const char* window;
     const toolkit::ReportBuffer* buffer;
@@ -39,11 +44,17 @@ std::vector<WatchedReport> watchedReports(const Forms& forms) {
         {.window = "Form2", .buffer = &forms.Form2->Memo1, .commandLines = {4}},
         {.window = "Form3", .buffer = &forms.Form3->Memo1, .commandLines = {7}},
         {.window = "Form8", .buffer = &forms.Form8->Memo1, .commandLines = {5}},
+        // A table that faults part-way keeps the lines before the fault.
+        {.window = "Form9", .buffer = &forms.Form9->Memo1, .commandLines = {}},
+        {.window = "Form10", .buffer = &forms.Form10->Memo1, .commandLines = {}},
+        {.window = "Form11", .buffer = &forms.Form11->Memo1, .commandLines = {5}},
     };
 }
 
 // Whether `growth` lines are a sum of whole commands.
 bool isWholeCommands(qsizetype growth, const std::vector<qsizetype>& commandLines) {
+    if (commandLines.empty())
+        return true;
     std::vector<bool> reachable(static_cast<std::size_t>(growth) + 1, false);
     reachable[0] = true;
     for (qsizetype total = 1; total <= growth; ++total)
@@ -78,6 +89,7 @@ TEST_P(RandomUse, KeepsEveryInvariantAndKeepsAnswering) {
     constexpr int eventCount = 3000;
     const char* separators[] = {".", ","};
     RandomUser user(GetParam(), eventCount);
+    const QString desktop = QDir(home.filePath("Desktop")).absolutePath();
     int runs = 0;
     while (!user.done() && runs < 1000) {
         ++runs;
@@ -89,6 +101,7 @@ TEST_P(RandomUse, KeepsEveryInvariantAndKeepsAnswering) {
             lastCounts.push_back(report.buffer->count());
         int savesSeen = 0;
         user.setCheck([&] {
+            ASSERT_EQ(forms.Form12->ShellComboBox1->folderPath(), desktop);
             const bool saved = user.confirmedSaves() != savesSeen;
             savesSeen = user.confirmedSaves();
             for (std::size_t index = 0; index < reports.size(); ++index) {
@@ -101,9 +114,10 @@ TEST_P(RandomUse, KeepsEveryInvariantAndKeepsAnswering) {
                 lastCounts[index] = count;
             }
         });
-        user.setSaveButton(forms.Form12->findChild<QWidget*>("BitBtn1"));
-        user.setProtectedWidgets({forms.Form12->findChild<QWidget*>("ShellListView1"),
-                                  forms.Form12->findChild<QWidget*>("ShellComboBox1")});
+        user.setSaveButton(forms.Form12->BitBtn1);
+        // The folder controls reach the real file system: left alone, every save goes into
+        // the temporary desktop.
+        user.setProtectedWidgets({forms.Form12->ShellListView1, forms.Form12->ShellComboBox1});
         user.setRarelyUsed({forms.Form6.get(), forms.Form6->BitBtn2, forms.Form1->N8});
         forms.Form6->show();
         user.start();
