@@ -15,6 +15,8 @@ public:
     qsizetype count() const { return lines_.size(); }
     // Inserts at `position`; a position past the end appends.
     void insert(qsizetype position, const QString& line);
+    // The lines of one command at the top, in their order: the latest command stands first.
+    void insertAtTop(const QStringList& lines);
     void clear() { lines_.clear(); }
 
 private:

@@ -199,8 +199,7 @@ void TForm2::insertReport(std::int32_t radius, std::int32_t offset) {
         "Вид волокна: " + ComboBox1->currentText(),
         "Затухание " + Label11->text() + " дБ",
     };
-    for (qsizetype position = 0; position < lines.size(); ++position)
-        Memo1.insert(position, lines[position]);
+    Memo1.insertAtTop(lines);
 }
 
 void TForm2::Button2Click() {

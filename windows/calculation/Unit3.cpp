@@ -207,8 +207,7 @@ void TForm3::insertReport() {
         "Показатель преломления оболочки = " + Edit5->text(),
         "Затухание = " + Label7->text() + " дБ",
     };
-    for (qsizetype position = 0; position < lines.size(); ++position)
-        Memo1.insert(position, lines[position]);
+    Memo1.insertAtTop(lines);
 }
 
 void TForm3::Button2Click() {

@@ -89,8 +89,7 @@ void TForm8::insertReport() {
         "Показатель преломления оболочки = " + Edit4->text(),
         "Затухание = " + Label4->text() + " дБ",
     };
-    for (qsizetype position = 0; position < lines.size(); ++position)
-        Memo1.insert(position, lines[position]);
+    Memo1.insertAtTop(lines);
 }
 
 void TForm8::Button2Click() {

@@ -123,11 +123,13 @@ void TForm10::BitBtn1Click() {
 void TForm10::insertHeader() {
     // The texts as they stand. "реломления" and "Вид волокна:" without a space are the
     // program's own.
-    Memo1.insert(0, "Затухание = " + Edit1->text() + " дБ");
-    Memo1.insert(1, "Показатель реломления среды = " + Edit2->text());
-    Memo1.insert(2, "Показатель преломления сердцевины = " + Edit3->text());
-    Memo1.insert(3, "Показатель преломления оболочки = " + Edit4->text());
-    Memo1.insert(4, "Вид волокна:" + ComboBox1->currentText());
+    Memo1.insertAtTop({
+        "Затухание = " + Edit1->text() + " дБ",
+        "Показатель реломления среды = " + Edit2->text(),
+        "Показатель преломления сердцевины = " + Edit3->text(),
+        "Показатель преломления оболочки = " + Edit4->text(),
+        "Вид волокна:" + ComboBox1->currentText(),
+    });
 }
 
 void TForm10::insertRows(std::int32_t attenuation, const Indices& indices) {

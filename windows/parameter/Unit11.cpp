@@ -94,10 +94,12 @@ void TForm11::BitBtn1Click() {
 
 void TForm11::insertReport(std::int64_t angle) {
     // The texts as they stand; "реломления" is the program's own.
-    Memo1.insert(0, "Затухание = " + ComboBox1->currentText() + " дБ");
-    Memo1.insert(1, "Показатель реломления среды = " + Edit3->text());
-    Memo1.insert(2, "Показатель преломления сердцевины = " + Edit4->text());
-    Memo1.insert(3, "Показатель преломления оболочки = " + Edit5->text());
-    Memo1.insert(4, "Угол рассогласования = " +
-                        services_.numbers().format(static_cast<double>(angle)) + " (градусы)");
+    Memo1.insertAtTop({
+        "Затухание = " + ComboBox1->currentText() + " дБ",
+        "Показатель реломления среды = " + Edit3->text(),
+        "Показатель преломления сердцевины = " + Edit4->text(),
+        "Показатель преломления оболочки = " + Edit5->text(),
+        "Угол рассогласования = " + services_.numbers().format(static_cast<double>(angle)) +
+            " (градусы)",
+    });
 }

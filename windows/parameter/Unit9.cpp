@@ -98,10 +98,12 @@ void TForm9::BitBtn1Click() {
 
 void TForm9::insertTable(std::int32_t attenuation) {
     // The attenuation as typed, "05" included.
-    Memo1.insert(0, "Затухание = " + Edit1->text() + " дБ");
-    Memo1.insert(1, "Вид волокна:");
-    Memo1.insert(2, ComboBox1->currentText());
-    Memo1.insert(3, "Радиус сердцевины(мкм) Смещение(мкм)");
+    Memo1.insertAtTop({
+        "Затухание = " + Edit1->text() + " дБ",
+        "Вид волокна:",
+        ComboBox1->currentText(),
+        "Радиус сердцевины(мкм) Смещение(мкм)",
+    });
     const auto kind = static_cast<models::RadialFibreKind>(ComboBox1->currentIndex());
     // 23 blanks whatever the width of the radius, so one- and two-digit rows do not line up.
     const QString gap(23, ' ');
