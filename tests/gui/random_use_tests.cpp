@@ -21,6 +21,9 @@
 #include "windows/parameter/Unit9.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -64,6 +67,17 @@ bool isWholeCommands(qsizetype growth, const std::vector<qsizetype>& commandLine
     return reachable[static_cast<std::size_t>(growth)];
 }
 
+// The names, sizes and times of the files in a folder.
+QString folderState(const QString& folder) {
+    QString state;
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QFileInfo& file : files)
+        state += file.fileName() + ' ' + QString::number(file.size()) + ' ' +
+                 QString::number(file.lastModified().toMSecsSinceEpoch()) + ' ' +
+                 QString::number(file.metadataChangeTime().toMSecsSinceEpoch()) + '\n';
+    return state;
+}
+
 class RandomUse : public testing::TestWithParam<unsigned> {
 protected:
     void SetUp() override {
@@ -99,17 +113,20 @@ TEST_P(RandomUse, KeepsEveryInvariantAndKeepsAnswering) {
         std::vector<qsizetype> lastCounts;
         for (const WatchedReport& report : reports)
             lastCounts.push_back(report.buffer->count());
-        int savesSeen = 0;
+        QString lastFolderState = folderState(desktop);
         user.setCheck([&] {
             ASSERT_EQ(forms.Form12->ShellComboBox1->folderPath(), desktop);
-            const bool saved = user.confirmedSaves() != savesSeen;
-            savesSeen = user.confirmedSaves();
+            // A buffer is emptied only when its file is written; commands may follow in the
+            // same turn.
+            const QString state = folderState(desktop);
+            const bool saved = state != lastFolderState;
+            lastFolderState = state;
             for (std::size_t index = 0; index < reports.size(); ++index) {
                 const qsizetype count = reports[index].buffer->count();
                 const qsizetype growth = count - lastCounts[index];
-                const bool emptiedBySave = saved && count == 0;
-                EXPECT_TRUE(emptiedBySave ||
-                            (growth >= 0 && isWholeCommands(growth, reports[index].commandLines)))
+                const std::vector<qsizetype>& commandLines = reports[index].commandLines;
+                const bool emptiedBySave = saved && isWholeCommands(count, commandLines);
+                EXPECT_TRUE(emptiedBySave || (growth >= 0 && isWholeCommands(growth, commandLines)))
                     << reports[index].window << ": " << lastCounts[index] << " -> " << count;
                 lastCounts[index] = count;
             }
