@@ -34,7 +34,13 @@ int runApplication(int& argc, char** argv) {
     substituteDesignFonts();
     QApplication::setFont(QFont("MS Sans Serif"));
 
-    Forms forms(toolkit::NumberText::fromSystemLocale());
-    forms.Form6->show();
+    Forms forms(toolkit::NumberText::fromSystemLocale(), [](TForm6& intro) {
+        // On screen while the other windows are created; no input is taken before they exist.
+        intro.show();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    // Closed by the window manager before the loop began: the program has ended.
+    if (!forms.Form6->isVisible())
+        return 0;
     return QApplication::exec();
 }

@@ -21,9 +21,16 @@ std::unique_ptr<Window> Forms::create(Arguments&... arguments) {
     return window;
 }
 
-Forms::Forms(toolkit::NumberText numbers)
+std::unique_ptr<TForm6> Forms::announced(std::unique_ptr<TForm6> intro,
+                                         const std::function<void(TForm6&)>& introCreated) {
+    if (introCreated)
+        introCreated(*intro);
+    return intro;
+}
+
+Forms::Forms(toolkit::NumberText numbers, const std::function<void(TForm6&)>& introCreated)
     : numbers_(std::move(numbers))
-    , Form6(create<TForm6>(*this))
+    , Form6(announced(create<TForm6>(*this), introCreated))
     , Form1(create<TForm1>(*this))
     , Form2(create<TForm2>(services()))
     , Form3(create<TForm3>(services()))

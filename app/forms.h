@@ -6,6 +6,7 @@
 #include "toolkit/number_text.h"
 
 #include <QList>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -26,7 +27,10 @@ class TForm12;
 // declared in that order, so they are destroyed in reverse.
 class Forms final : public TaskServices {
 public:
-    explicit Forms(toolkit::NumberText numbers);
+    // `introCreated` runs on the intro window before the other windows are created, so the
+    // intro can go on screen first.
+    explicit Forms(toolkit::NumberText numbers,
+                   const std::function<void(TForm6&)>& introCreated = {});
     ~Forms();
     Forms(const Forms&) = delete;
     Forms& operator=(const Forms&) = delete;
@@ -47,6 +51,8 @@ private:
     TaskServices& services() { return *this; }
     template <class Window, class... Arguments>
     std::unique_ptr<Window> create(Arguments&... arguments);
+    static std::unique_ptr<TForm6> announced(std::unique_ptr<TForm6> intro,
+                                             const std::function<void(TForm6&)>& introCreated);
 
 public:
     const std::unique_ptr<TForm6> Form6;   // intro; the application's main window

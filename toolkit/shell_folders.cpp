@@ -100,7 +100,7 @@ void ShellComboBox::setShellListView(ShellListView* list) {
 }
 
 QString ShellComboBox::folderPath() const {
-    return currentIndex() < 0 ? QString() : currentData(pathRole).toString();
+    return chosen_;
 }
 
 void ShellComboBox::addEntry(const QIcon& icon, const QString& name, const QString& path,
@@ -110,7 +110,19 @@ void ShellComboBox::addEntry(const QIcon& icon, const QString& name, const QStri
 }
 
 void ShellComboBox::chooseFolder(const QString& path) {
-    const QString chosen = cleanFolderPath(path);
+    chosen_ = cleanFolderPath(path);
+    if (isVisible())
+        buildEntries();
+    if (list_ != nullptr)
+        list_->showFolder(chosen_);
+}
+
+void ShellComboBox::showEvent(QShowEvent* event) {
+    buildEntries();
+    QComboBox::showEvent(event);
+}
+
+void ShellComboBox::buildEntries() {
     clear();
     addEntry(icons_.icon(QFileIconProvider::Desktop), desktopName, desktop_, 0);
     addEntry(icons_.icon(QFileIconProvider::Computer), computerName, QString(), 1);
@@ -123,11 +135,9 @@ void ShellComboBox::chooseFolder(const QString& path) {
         QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& folder : desktopFolders)
         addEntry(icons_.icon(folder), folder.fileName(), cleanFolderPath(folder.filePath()), 1);
-    if (!chosen.isEmpty())
-        addFolderChain(chosen);
-    setCurrentIndex(entryOf(chosen));
-    if (list_ != nullptr)
-        list_->showFolder(chosen);
+    if (!chosen_.isEmpty())
+        addFolderChain(chosen_);
+    setCurrentIndex(entryOf(chosen_));
 }
 
 // Inserts the folders from the nearest entry above `path` down to `path` itself.
@@ -190,7 +200,6 @@ ShellListView::ShellListView(QWidget* parent)
     files_.setIconProvider(&icons_);
     files_.setReadOnly(false);
     files_.setFilter(QDir::AllEntries | QDir::NoDotAndDotDot);
-    files_.sort(0, Qt::AscendingOrder);
     setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setIconSize(smallIcon);
@@ -205,12 +214,24 @@ ShellListView::ShellListView(QWidget* parent)
 
 void ShellListView::showFolder(const QString& path) {
     folder_ = cleanFolderPath(path);
+    if (isVisible())
+        listFolder();
+}
+
+void ShellListView::showEvent(QShowEvent* event) {
+    listFolder();
+    QListView::showEvent(event);
+}
+
+void ShellListView::listFolder() {
     if (folder_.isEmpty()) {
         listVolumes();
         return;
     }
-    if (model() != &files_)
+    if (model() != &files_) {
+        files_.sort(0, Qt::AscendingOrder);
         setModel(&files_);
+    }
     setRootIndex(files_.setRootPath(folder_));
 }
 

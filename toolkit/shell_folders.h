@@ -16,6 +16,7 @@ class ShellListView;
 
 // The desktop at the top; under it the computer (its mounted volumes beneath it), the home
 // folder and the desktop's own folders; the chosen folder with the folders that lead to it.
+// The entries (icons, volumes, folders) are built when the drop-down is shown, not before.
 class ShellComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -37,20 +38,26 @@ public:
     // computer to the desktop.
     void goUp();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void buildEntries();
     void addEntry(const QIcon& icon, const QString& name, const QString& path, int depth);
     void addFolderChain(const QString& path);
     void chooseEntry(int index);
     int entryOf(const QString& path) const;
 
     QString desktop_;
+    QString chosen_;
     ShellListView* list_ = nullptr;
     QFileIconProvider icons_;
 };
 
 // Sorted, with icons; names are renamed in place (F2 or a click on the selected item); the
 // selection stays shown without focus. Double-click or Enter opens a folder or a volume
-// (reported by folderOpened) or hands a file to its viewer; Backspace asks to go up.
+// (reported by folderOpened) or hands a file to its viewer; Backspace asks to go up. A folder
+// is read when the list is shown.
 class ShellListView : public QListView {
     Q_OBJECT
 public:
@@ -66,8 +73,10 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void listFolder();
     void openItem(const QModelIndex& index);
     void listVolumes();
 

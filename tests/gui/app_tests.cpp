@@ -122,6 +122,19 @@ TEST_P(Shell, StartUpCreatesTheTwelveWindowsHiddenInTheirOrder) {
     EXPECT_FALSE(mainWindow.RadioButton2->isChecked());
 }
 
+TEST_P(Shell, TheIntroCanGoOnScreenBeforeTheOtherWindowsAreCreated) {
+    QStringList createdBefore;
+    Forms forms(numbers(), [&](TForm6& intro) {
+        intro.show();
+        for (const QWidget* widget : QApplication::topLevelWidgets())
+            if (!widget->objectName().isEmpty())
+                createdBefore.append(widget->objectName());
+    });
+    EXPECT_EQ(createdBefore, QStringList({"Form6"}));
+    EXPECT_EQ(visibleWindows(forms), QStringList({"Form6"}));
+    EXPECT_EQ(forms.creationOrder().size(), 12);
+}
+
 TEST_P(Shell, IntroOkShowsTheMainWindowInFrontOfTheIntro) {
     Forms forms(numbers());
     forms.Form6->show();
