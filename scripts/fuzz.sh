@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang under AddressSanitizer and UndefinedBehaviorSanitizer into
-# build-fuzz/ and runs each for FUZZ_SECONDS (30) from its seed corpus in tests/fuzz/corpus/.
+# build-fuzz/ and runs each for FUZZ_SECONDS (30) from its starting corpus in tests/fuzz/corpus/.
 # New inputs go to a scratch folder; a failing input is left in build-fuzz/ as crash-*.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,5 +1,5 @@
 // Draws the window and button pictures of the attenuator model into the folder given as the
-// only argument. Every random choice comes from fixed seeds, so a new run writes the same files.
+// only argument. Every random choice comes from a fixed start, so a new run writes the same files.
 //
 //   QT_QPA_PLATFORM=offscreen draw_pictures resources/pictures
 

@@ -1,4 +1,4 @@
-// Seeded random use of the whole program: clicks on the controls and menus of whatever window
+// Repeatable random use of the whole program: clicks on the controls and menus of whatever window
 // is open, typed and pasted text, Enter, Escape and Tab, and every modal box answered. The run
 // checks what must hold after any sequence of events: every box is a proper error or warning
 // box, report buffers change only by whole commands or a confirmed save, and the program keeps
@@ -97,7 +97,7 @@ protected:
     QTemporaryDir home;
 };
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomUse, testing::Values(1u, 2u, 3u, 4u));
+INSTANTIATE_TEST_SUITE_P(Sequences, RandomUse, testing::Values(1u, 2u, 3u, 4u));
 
 TEST_P(RandomUse, KeepsEveryInvariantAndKeepsAnswering) {
     constexpr int eventCount = 3000;

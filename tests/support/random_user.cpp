@@ -43,8 +43,8 @@ QPoint centreInWindow(const QWidget& widget) {
 
 } // namespace
 
-RandomUser::RandomUser(unsigned seed, int eventCount)
-    : random_(seed)
+RandomUser::RandomUser(unsigned sequence, int eventCount)
+    : random_(sequence)
     , eventCount_(eventCount)
     , remaining_(eventCount) {
     watchdog_.setSingleShot(true);

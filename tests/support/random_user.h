@@ -1,6 +1,6 @@
 #pragma once
 
-// A seeded random user of the whole program: each turn of the event loop it does one thing to
+// A repeatable random user of the whole program: each turn of the event loop it does one thing to
 // the window in front (a click, typed or pasted text, a key, a menu command, a list pick) or
 // answers the modal box in front, until its events run out; then it closes what is open and
 // ends the event loop.
@@ -30,7 +30,8 @@ struct BoxRecord {
 class RandomUser : public QObject {
     Q_OBJECT
 public:
-    RandomUser(unsigned seed, int eventCount);
+    // `sequence` picks one repeatable run of events.
+    RandomUser(unsigned sequence, int eventCount);
 
     // Runs before every event: the caller's invariants.
     void setCheck(std::function<void()> check) { check_ = std::move(check); }
