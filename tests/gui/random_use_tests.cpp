@@ -131,7 +131,6 @@ TEST_P(RandomUse, KeepsEveryInvariantAndKeepsAnswering) {
                 lastCounts[index] = count;
             }
         });
-        user.setSaveButton(forms.Form12->BitBtn1);
         // The folder controls reach the real file system: left alone, every save goes into
         // the temporary desktop.
         user.setProtectedWidgets({forms.Form12->ShellListView1, forms.Form12->ShellComboBox1});
@@ -152,8 +151,8 @@ TEST_P(RandomUse, KeepsEveryInvariantAndKeepsAnswering) {
             EXPECT_EQ(box.title, "Warning");
     }
     std::printf("modal windows: %s\n", qPrintable(user.modalWindowsSeen().join(' ')));
-    std::printf("%d events in %d runs of the program, %zu boxes, %d saves\n", user.eventsDone(),
-                runs, user.boxes().size(), user.confirmedSaves());
+    std::printf("%d events in %d runs of the program, %zu boxes\n", user.eventsDone(), runs,
+                user.boxes().size());
 }
 
 } // namespace

@@ -207,8 +207,6 @@ void RandomUser::clickThroughWindow(QWidget& target, bool twice) {
         return;
     if (skipsRarelyUsed(&target))
         return;
-    if (&target == saveButton_.data())
-        ++confirmedSaves_;
     const QPoint position = centreInWindow(target);
     if (twice)
         QTest::mouseDClick(handle, Qt::LeftButton, {}, position);
@@ -243,9 +241,6 @@ void RandomUser::pressKey(QWidget& target) {
     constexpr std::array keys{Qt::Key_Return,    Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Tab,
                               Qt::Key_Backspace, Qt::Key_Up,    Qt::Key_Down,   Qt::Key_Space};
     const Qt::Key key = keys[static_cast<std::size_t>(below(static_cast<int>(keys.size())))];
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && saveButton_ &&
-        target.window() == saveButton_->window())
-        ++confirmedSaves_;
     QTest::keyClick(&target, key);
 }
 

@@ -35,8 +35,6 @@ public:
 
     // Runs before every event: the caller's invariants.
     void setCheck(std::function<void()> check) { check_ = std::move(check); }
-    // A click on it, or Enter in its window, counts as a confirmed save.
-    void setSaveButton(QWidget* button) { saveButton_ = button; }
     // Widgets never touched (the folder controls, which reach the real file system).
     void setProtectedWidgets(std::vector<QWidget*> widgets);
 
@@ -47,7 +45,6 @@ public:
     void start();
     bool done() const { return remaining_ <= 0 && !stalled_; }
     int eventsDone() const { return eventCount_ - remaining_; }
-    int confirmedSaves() const { return confirmedSaves_; }
     const std::vector<BoxRecord>& boxes() const { return boxes_; }
     // The object names of the modal windows it acted in.
     const QStringList& modalWindowsSeen() const { return modalWindowsSeen_; }
@@ -79,9 +76,7 @@ private:
     int remaining_;
     bool turnPending_ = false;
     bool stalled_ = false;
-    int confirmedSaves_ = 0;
     std::function<void()> check_;
-    QPointer<QWidget> saveButton_;
     std::vector<QPointer<QWidget>> protected_;
     std::vector<QPointer<QObject>> rarelyUsed_;
     std::vector<BoxRecord> boxes_;
