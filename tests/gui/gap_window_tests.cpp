@@ -431,12 +431,7 @@ TEST_P(GapWindow, TabVisitsTheFieldsTheButtonsTheListAndTheCladdingIndex) {
     TForm3& window = session.window;
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    window.Edit1->setFocus();
-    std::vector<QWidget*> visited{QApplication::focusWidget()};
-    for (int step = 0; step < 8; ++step) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited.push_back(QApplication::focusWidget());
-    }
+    const std::vector<QWidget*> visited = gui_test::tabVisits(window.Edit1, 8);
     EXPECT_EQ(visited, (std::vector<QWidget*>{window.Edit1, window.Edit2, window.Edit3,
                                               window.Edit4, window.Button1, window.Button2,
                                               window.ComboBox1, window.Edit5, window.Edit1}));

@@ -392,14 +392,9 @@ TEST_F(SaveDialog, TabVisitsTheGraphNameTheButtonTheFoldersThenTheReportNames) {
     dialog.armReportTarget(2, radial.Memo1);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    dialog.Edit1->setFocus();
-    QList<QWidget*> visited;
-    for (int step = 0; step < 5; ++step) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited.append(QApplication::focusWidget());
-    }
-    EXPECT_EQ(visited, QList<QWidget*>({dialog.BitBtn1, dialog.ShellComboBox1,
-                                        dialog.ShellListView1, dialog.Edit2, dialog.Edit1}));
+    const std::vector<QWidget*> visited = gui_test::tabVisits(dialog.Edit1, 5);
+    EXPECT_EQ(visited, (std::vector<QWidget*>{dialog.Edit1, dialog.BitBtn1, dialog.ShellComboBox1,
+                                              dialog.ShellListView1, dialog.Edit2, dialog.Edit1}));
     dialog.close();
 }
 

@@ -54,6 +54,16 @@ void click(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton);
 }
 
+std::vector<QWidget*> tabVisits(QWidget* start, int presses) {
+    start->setFocus();
+    std::vector<QWidget*> visited{QApplication::focusWidget()};
+    for (int press = 0; press < presses; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.push_back(QApplication::focusWidget());
+    }
+    return visited;
+}
+
 std::string separatorName(const testing::TestParamInfo<const char*>& info) {
     return *info.param == '.' ? "point" : "comma";
 }

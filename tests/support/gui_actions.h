@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 class QComboBox;
 class QLineEdit;
@@ -22,6 +23,8 @@ void pickFromList(QComboBox* list, int index);
 // lists with an edit part too, and picks the chosen item again if asked.
 void pickFromPopup(QComboBox* list, int index);
 void click(QWidget* widget);
+// Focuses `start`, then presses Tab `presses` times: the focused widget before and after each.
+std::vector<QWidget*> tabVisits(QWidget* start, int presses);
 
 // Window tests run once with each decimal separator: ".", ",".
 inline const auto decimalSeparators = testing::Values(".", ",");
