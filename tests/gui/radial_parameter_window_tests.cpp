@@ -1,10 +1,10 @@
 #include "app/forms.h"
+#include "models/fibre_kinds.h"
 #include "output/Unit12.h"
 #include "tests/support/gui_actions.h"
 #include "tests/support/modal.h"
 #include "toolkit/completing_combo_box.h"
 #include "toolkit/up_down.h"
-#include "windows/fibre_kind_texts.h"
 #include "windows/parameter/Unit9.h"
 
 #include <QLineEdit>
@@ -16,7 +16,12 @@ namespace {
 using gui_test::typeInto;
 
 const QString blanks(23, ' ');
-const QString stepUniform = fibre_kind_texts::list[0];
+QString listText(int kind) {
+    const std::string_view text = models::fibreKinds.at(kind).listText;
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+const QString stepUniform = listText(0);
 
 // A fresh set of windows with the radial offset parameter window shown. The save dialog is
 // closed without saving; each showing records what its target 5 held.
@@ -75,7 +80,7 @@ TEST_P(RadialParameterWindow, StartsWithTheDesignedControlsAndNothingChosen) {
     EXPECT_EQ(window.Edit2->text(), "");
     ASSERT_EQ(window.ComboBox1->count(), 4);
     for (int kind = 0; kind < 4; ++kind)
-        EXPECT_EQ(window.ComboBox1->itemText(kind), fibre_kind_texts::list[kind]);
+        EXPECT_EQ(window.ComboBox1->itemText(kind), listText(kind));
     EXPECT_EQ(window.ComboBox1->currentIndex(), -1);
     ASSERT_EQ(window.ComboBox2->count(), 60);
     EXPECT_EQ(window.ComboBox2->itemText(0), "3");

@@ -8,7 +8,7 @@
 #include "toolkit/completing_combo_box.h"
 #include "toolkit/number_text.h"
 #include "toolkit/up_down.h"
-#include "windows/fibre_kind_texts.h"
+#include "windows/fibre_kind_list.h"
 
 using namespace toolkit;
 
@@ -63,9 +63,7 @@ TForm9::TForm9(TaskServices& services)
 }
 
 void TForm9::FormCreate() {
-    for (const char* text : fibre_kind_texts::list)
-        ComboBox1->addItem(text);
-    ComboBox1->setCurrentIndex(-1);
+    fibre_kind_list::fill(ComboBox1);
     for (std::int32_t radius = models::firstTableRadius; radius <= models::lastTableRadius;
          ++radius)
         ComboBox2->addItem(QString::number(radius));
