@@ -24,7 +24,7 @@ QString listText(int kind) {
 const QString stepUniform = listText(0);
 
 // A fresh set of windows with the radial offset parameter window shown. The save dialog is
-// closed without saving; each showing records what its target 5 held.
+// closed without saving; each showing records what its radial table target held.
 struct Session {
     explicit Session(const char* separator)
         : forms(toolkit::NumberText(separator))
@@ -33,7 +33,7 @@ struct Session {
         window.show();
         watcher.setAnswer("Form12", [this](QWidget& shown) {
             namesOffered.append(dialog.Edit5->text());
-            armedWhenShown.push_back(dialog.isArmed(5));
+            armedWhenShown.push_back(dialog.isArmed(SaveTarget::RadialTable));
             if (!nameToType.isEmpty())
                 dialog.Edit5->setText(nameToType);
             gui_test::ModalWatcher::closeWindow(shown);
@@ -198,14 +198,14 @@ struct Table {
     QString row(int radius) const { return lines.at(radius + 1); }
 };
 
-TEST_P(RadialParameterWindow, TheSaveButtonPutsTheTableIntoTheBufferAndArmsTargetFive) {
+TEST_P(RadialParameterWindow, TheSaveButtonPutsTheTableIntoTheBufferAndArmsTheRadialTableTarget) {
     Session session(GetParam());
     session.chooseKind(0);
     session.pickRadius(3);
     session.save();
     EXPECT_EQ(session.watcher.seenNames(), QStringList({"Form12"}));
     EXPECT_EQ(session.armedWhenShown, std::vector<bool>({true}));
-    EXPECT_TRUE(session.dialog.isArmed(5));
+    EXPECT_TRUE(session.dialog.isArmed(SaveTarget::RadialTable));
     EXPECT_FALSE(session.dialog.isVisible());
 
     const Table table{session.window.Memo1.lines()};
@@ -256,7 +256,7 @@ TEST_P(RadialParameterWindow, TwoUnsavedPressesStackTheTablesNewestFirstAndKeepT
     EXPECT_EQ(lines[127], "62" + blanks + shown("19.9244522610852"));
     EXPECT_EQ(session.namesOffered, QStringList({"", "смещения"}));
     EXPECT_EQ(session.dialog.Edit5->text(), "смещения");
-    EXPECT_TRUE(session.dialog.isArmed(5));
+    EXPECT_TRUE(session.dialog.isArmed(SaveTarget::RadialTable));
 }
 
 // A bad text, typed before a command; the error box names it and nothing changes.
@@ -292,7 +292,7 @@ TEST_P(RadialParameterWindow, ABadAttenuationStopsBothCommandsBeforeAnyChange) {
         EXPECT_EQ(session.errors(), QStringList({row.message, row.message}));
         EXPECT_EQ(session.window.Edit2->text(), shown("0.96408639972993"));
         EXPECT_EQ(session.window.Memo1.count(), 0);
-        EXPECT_FALSE(session.dialog.isArmed(5));
+        EXPECT_FALSE(session.dialog.isArmed(SaveTarget::RadialTable));
         EXPECT_EQ(session.watcher.seenNames(), QStringList({"ErrorBox", "ErrorBox"}));
     }
 }
@@ -309,7 +309,7 @@ TEST_P(RadialParameterWindow, ATypedRadiusThatIsNoItemStopsTheSaveBeforeAnyLine)
         EXPECT_EQ(session.errors(),
                   QStringList({QString("'%1' is not a valid integer value.").arg(typed)}));
         EXPECT_EQ(session.window.Memo1.count(), 0);
-        EXPECT_FALSE(session.dialog.isArmed(5));
+        EXPECT_FALSE(session.dialog.isArmed(SaveTarget::RadialTable));
     }
 }
 
@@ -331,7 +331,7 @@ TEST_P(RadialParameterWindow, AnOverflowAfterTheButtonKeepsTheResultOrTheRowsBef
     ASSERT_EQ(lines.size(), 4 + 9);
     EXPECT_EQ(lines[0], "Затухание = -3070 дБ");
     EXPECT_TRUE(lines.last().startsWith("11" + blanks + "-"));
-    EXPECT_FALSE(session.dialog.isArmed(5));
+    EXPECT_FALSE(session.dialog.isArmed(SaveTarget::RadialTable));
     EXPECT_EQ(session.watcher.seenNames(), QStringList({"ErrorBox", "ErrorBox"}));
 }
 

@@ -2,15 +2,14 @@
 #include "windows/calculation/Unit2.h"
 
 #include "models/radial_offset.h"
-#include "output/Unit12.h"
-#include "output/Unit4.h"
-#include "output/task_services.h"
+#include "output/graph_source.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/key_filter.h"
 #include "toolkit/number_text.h"
 #include "toolkit/up_down.h"
 #include "windows/fibre_kind_list.h"
 #include "windows/field_text.h"
+#include "windows/task_services.h"
 
 #include <QMenu>
 
@@ -131,9 +130,7 @@ void TForm2::N10Click() {
 }
 
 void TForm2::N4Click() {
-    TForm12& saveDialog = services_.saveDialog();
-    saveDialog.armReportTarget(2, Memo1);
-    saveDialog.showModal();
+    services_.saveReport(SaveTarget::RadialReport, Memo1);
 }
 
 void TForm2::N5Click() {
@@ -217,5 +214,5 @@ void TForm2::Button2Click() {
                 models::RadialLossCurve(radius, kind, sink);
             },
     };
-    services_.graphWindow().graphRequest(source, this);
+    services_.requestGraph(source, this);
 }
