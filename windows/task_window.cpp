@@ -29,6 +29,32 @@ TaskWindow::TaskWindow(const FrameDesign& design, TaskServices& services, SaveTa
     setFont(windowFont);
 }
 
+FrameDesign TaskWindow::calculationFrame(const char* name, const char* caption, int left, int top) {
+    return {.name = name,
+            .caption = caption,
+            .clientWidth = 601,
+            .clientHeight = 561,
+            .left = left,
+            .top = top,
+            .borderIcons = BorderIcon::SystemMenu,
+            .hasMenu = true};
+}
+
+FrameDesign TaskWindow::parameterFrame(const char* name, const char* caption, int left, int top) {
+    return {.name = name,
+            .caption = caption,
+            .clientWidth = 507,
+            .clientHeight = 327,
+            .left = left,
+            .top = top,
+            .borderIcons = BorderIcon::SystemMenu,
+            .hasMenu = false};
+}
+
+QLabel* TaskWindow::addBackground(const char* resource) {
+    return addPicture(client(), 0, 0, client()->width(), client()->height(), resource);
+}
+
 void TaskWindow::addCommonMenu(const CommonMenu& items) {
     *items.menu = addMenu("Меню");
     *items.save = addMenuItem(*items.menu, "Сохранить в файл");
@@ -68,6 +94,14 @@ void TaskWindow::showInField(QLineEdit* field, double value) const {
 
 const NumberText& TaskWindow::numbers() const {
     return services_.numbers();
+}
+
+TaskWindow::WholeIndices TaskWindow::readWholeIndices(const QLineEdit* medium,
+                                                      const QLineEdit* core,
+                                                      const QLineEdit* cladding) const {
+    return {.n0 = numbers().toInteger(medium->text()),
+            .n1 = numbers().toInteger(core->text()),
+            .n2 = numbers().toInteger(cladding->text())};
 }
 
 void TaskWindow::saveReport() {

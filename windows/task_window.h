@@ -19,6 +19,7 @@
 #include <cstdint>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class TaskServices;
@@ -35,6 +36,16 @@ public:
 protected:
     TaskWindow(const toolkit::FrameDesign& design, TaskServices& services, SaveTarget saveTarget,
                QStringList initialReport = {});
+
+    // The frames of the two kinds of task window, both with the close box only: a calculation
+    // window's client area of 601 × 561 stands below its menu bar, a parameter window's of
+    // 507 × 327 has no menu.
+    static toolkit::FrameDesign calculationFrame(const char* name, const char* caption, int left,
+                                                 int top);
+    static toolkit::FrameDesign parameterFrame(const char* name, const char* caption, int left,
+                                               int top);
+    // The background picture, filling the client area.
+    QLabel* addBackground(const char* resource);
 
     // The design's two fonts: the window font and the captions' font.
     const QFont windowFont;
@@ -69,6 +80,13 @@ protected:
     void showInField(QLineEdit* field, double value) const;
 
     const toolkit::NumberText& numbers() const;
+    // The refractive indices of the medium, the core and the cladding, converted as whole
+    // numbers in this order.
+    struct WholeIndices {
+        std::int32_t n0, n1, n2;
+    };
+    WholeIndices readWholeIndices(const QLineEdit* medium, const QLineEdit* core,
+                                  const QLineEdit* cladding) const;
 
     // The commands every task window has.
     void saveReport();

@@ -18,17 +18,10 @@ using fibre_kind_list::menuText;
 using models::RadialFibreKind;
 
 TForm2::TForm2(TaskServices& services)
-    : TaskWindow({.name = "Form2",
-                  .caption = "Радиальное смещение (децентровка)",
-                  .clientWidth = 601,
-                  .clientHeight = 561,
-                  .left = 240,
-                  .top = 76,
-                  .borderIcons = BorderIcon::SystemMenu,
-                  .hasMenu = true},
-                 services, SaveTarget::RadialReport, {QString()}) {
+    : TaskWindow(calculationFrame("Form2", "Радиальное смещение (децентровка)", 240, 76), services,
+                 SaveTarget::RadialReport, {QString()}) {
     QWidget* area = client();
-    Image1 = addPicture(area, 0, 0, 601, 561, ":/pictures/radial_background.jpg");
+    Image1 = addBackground(":/pictures/radial_background.jpg");
     Label1 = addLabel(area, 24, 432, "Вид волокна", labelFont);
     Label6 = addLabel(area, 24, 392, "Смещение", labelFont);
     Label7 = addLabel(area, 24, 360, "Радиус сердцевины", labelFont);

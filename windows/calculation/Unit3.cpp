@@ -22,17 +22,10 @@ enum GapFibreKind { SingleMode = 0, Multimode = 1 };
 } // namespace
 
 TForm3::TForm3(TaskServices& services)
-    : TaskWindow({.name = "Form3",
-                  .caption = "Осевое рассогласование",
-                  .clientWidth = 601,
-                  .clientHeight = 561,
-                  .left = 241,
-                  .top = 76,
-                  .borderIcons = BorderIcon::SystemMenu,
-                  .hasMenu = true},
-                 services, SaveTarget::GapReport) {
+    : TaskWindow(calculationFrame("Form3", "Осевое рассогласование", 241, 76), services,
+                 SaveTarget::GapReport) {
     QWidget* area = client();
-    Image1 = addPicture(area, 0, 0, 601, 561, ":/pictures/radial_background.jpg");
+    Image1 = addBackground(":/pictures/radial_background.jpg");
     Label1 = addLabel(area, 312, 352, "Вид волокна", labelFont);
     Label2 = addLabel(area, 24, 416, "Показатель преломления среды", labelFont);
     Label3 = addLabel(area, 24, 496, "Показатель преломления сердцевины", labelFont);

@@ -12,17 +12,10 @@ using namespace toolkit;
 
 TForm8::TForm8(TaskServices& services)
     // The program's own caption, though the window is about a tilt, not polarisation.
-    : TaskWindow({.name = "Form8",
-                  .caption = "Поворот плоскости поляризации",
-                  .clientWidth = 601,
-                  .clientHeight = 561,
-                  .left = 241,
-                  .top = 75,
-                  .borderIcons = BorderIcon::SystemMenu,
-                  .hasMenu = true},
-                 services, SaveTarget::TiltReport) {
+    : TaskWindow(calculationFrame("Form8", "Поворот плоскости поляризации", 241, 75), services,
+                 SaveTarget::TiltReport) {
     QWidget* area = client();
-    Image1 = addPicture(area, 0, 0, 601, 561, ":/pictures/tilt_background.jpg");
+    Image1 = addBackground(":/pictures/tilt_background.jpg");
     Image2 = addPicture(area, 48, 24, 505, 305, ":/pictures/white_panel.png");
     Image3 = addPicture(area, 80, 56, 449, 249, ":/pictures/tilt_drawing.png");
     Label1 = addLabel(area, 48, 376, "Угол рассогласования", labelFont);
@@ -71,15 +64,18 @@ void TForm8::Button1Click() {
 }
 
 TForm8::Fields TForm8::readFields() const {
-    // The indices before the angle, so a bad index is the one named.
+    return {.indices = readIndices(), .theta = numbers().toFloat(Edit1->text())};
+}
+
+TForm8::Indices TForm8::readIndices() const {
     return {.medium = numbers().toFloat(Edit2->text()),
             .core = numbers().toFloat(Edit3->text()),
-            .cladding = numbers().toFloat(Edit4->text()),
-            .theta = numbers().toFloat(Edit1->text())};
+            .cladding = numbers().toFloat(Edit4->text())};
 }
 
 double TForm8::compute(const Fields& fields) const {
-    return models::AngularAttenuation(fields.theta, fields.medium, fields.core, fields.cladding);
+    const Indices& indices = fields.indices;
+    return models::AngularAttenuation(fields.theta, indices.medium, indices.core, indices.cladding);
 }
 
 void TForm8::showResult(double attenuation) {
@@ -104,10 +100,8 @@ void TForm8::Button2Click() {
         .curve =
             [this](const models::CurvePointSink& sink) {
                 // The curve always spans 0 to 90 degrees, so the angle field is not read.
-                const double medium = numbers().toFloat(Edit2->text());
-                const double core = numbers().toFloat(Edit3->text());
-                const double cladding = numbers().toFloat(Edit4->text());
-                models::AngularLossCurve(medium, core, cladding, sink);
+                const Indices indices = readIndices();
+                models::AngularLossCurve(indices.medium, indices.core, indices.cladding, sink);
             },
     });
 }

@@ -10,18 +10,10 @@
 using namespace toolkit;
 
 TForm10::TForm10(TaskServices& services)
-    : TaskWindow({.name = "Form10",
-                  .caption = "Осевое рассогласование",
-                  .clientWidth = 507,
-                  .clientHeight = 327,
-                  .left = 290,
-                  .top = 171,
-                  .borderIcons = BorderIcon::SystemMenu,
-                  .style = FrameStyle::Normal,
-                  .hasMenu = false},
-                 services, SaveTarget::GapTable) {
+    : TaskWindow(parameterFrame("Form10", "Осевое рассогласование", 290, 171), services,
+                 SaveTarget::GapTable) {
     QWidget* area = client();
-    Image1 = addPicture(area, 0, 0, 507, 327, ":/pictures/parameter_background.jpg");
+    Image1 = addBackground(":/pictures/parameter_background.jpg");
     Label1 = addLabel(area, 24, 32, "Затухание", labelFont);
     Label2 = addLabel(area, 200, 32, "дБ", labelFont);
     // "реломления": the program's own caption, repeated by the table's header.
@@ -76,13 +68,13 @@ void TForm10::BitBtn1Click() {
 
 TForm10::Fields TForm10::readFields() const {
     return {.attenuation = numbers().toInteger(Edit1->text()),
-            .n0 = numbers().toInteger(Edit2->text()),
-            .n1 = numbers().toInteger(Edit3->text()),
-            .n2 = numbers().toInteger(Edit4->text())};
+            .indices = readWholeIndices(Edit2, Edit3, Edit4)};
 }
 
 double TForm10::compute(const Fields& fields, std::int32_t radius) const {
-    return models::GapForAttenuation(fields.attenuation, radius, fields.n0, fields.n1, fields.n2);
+    const WholeIndices& indices = fields.indices;
+    return models::GapForAttenuation(fields.attenuation, radius, indices.n0, indices.n1,
+                                     indices.n2);
 }
 
 void TForm10::showResult(double gap) {
@@ -102,6 +94,6 @@ void TForm10::insertReport(const Fields& fields) {
     });
     // A fault among the rows leaves the header and the rows before it, and opens no dialog.
     models::GapTableRows(
-        fields.attenuation, fields.n0, fields.n1, fields.n2,
+        fields.attenuation, fields.indices.n0, fields.indices.n1, fields.indices.n2,
         [&](std::int32_t radius, double gap) { block.append(tableRow(radius, gap)); });
 }

@@ -10,18 +10,10 @@
 using namespace toolkit;
 
 TForm11::TForm11(TaskServices& services)
-    : TaskWindow({.name = "Form11",
-                  .caption = "Поворот плоскости поляризации",
-                  .clientWidth = 507,
-                  .clientHeight = 327,
-                  .left = 291,
-                  .top = 171,
-                  .borderIcons = BorderIcon::SystemMenu,
-                  .style = FrameStyle::Normal,
-                  .hasMenu = false},
-                 services, SaveTarget::TiltTable, {QString()}) {
+    : TaskWindow(parameterFrame("Form11", "Поворот плоскости поляризации", 291, 171), services,
+                 SaveTarget::TiltTable, {QString()}) {
     QWidget* area = client();
-    Image1 = addPicture(area, 0, 0, 507, 327, ":/pictures/parameter_background.jpg");
+    Image1 = addBackground(":/pictures/parameter_background.jpg");
     Label1 = addLabel(area, 56, 56, "Затухание", labelFont);
     Label2 = addLabel(area, 232, 56, "дБ", labelFont);
     Label4 = addLabel(area, 64, 256, "Угол поворота плоскости поляризации", labelFont);
@@ -66,13 +58,12 @@ void TForm11::BitBtn1Click() {
 
 TForm11::Fields TForm11::readFields() const {
     return {.attenuation = numbers().toFloat(ComboBox1->currentText()),
-            .n0 = numbers().toInteger(Edit3->text()),
-            .n1 = numbers().toInteger(Edit4->text()),
-            .n2 = numbers().toInteger(Edit5->text())};
+            .indices = readWholeIndices(Edit3, Edit4, Edit5)};
 }
 
 std::int64_t TForm11::compute(const Fields& fields) const {
-    return models::TiltAngleForAttenuation(fields.attenuation, fields.n0, fields.n1, fields.n2);
+    const WholeIndices& indices = fields.indices;
+    return models::TiltAngleForAttenuation(fields.attenuation, indices.n0, indices.n1, indices.n2);
 }
 
 void TForm11::showResult(std::int64_t angle) {

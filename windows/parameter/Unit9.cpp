@@ -11,18 +11,10 @@
 using namespace toolkit;
 
 TForm9::TForm9(TaskServices& services)
-    : TaskWindow({.name = "Form9",
-                  .caption = "Радиальное смещение(децентровка)",
-                  .clientWidth = 507,
-                  .clientHeight = 327,
-                  .left = 291,
-                  .top = 171,
-                  .borderIcons = BorderIcon::SystemMenu,
-                  .style = FrameStyle::Normal,
-                  .hasMenu = false},
-                 services, SaveTarget::RadialTable) {
+    : TaskWindow(parameterFrame("Form9", "Радиальное смещение(децентровка)", 291, 171), services,
+                 SaveTarget::RadialTable) {
     QWidget* area = client();
-    Image1 = addPicture(area, 0, 0, 507, 327, ":/pictures/parameter_background.jpg");
+    Image1 = addBackground(":/pictures/parameter_background.jpg");
     Label1 = addLabel(area, 16, 48, "Затухание", labelFont);
     Label2 = addLabel(area, 192, 48, "дБ", labelFont);
     Label3 = addLabel(area, 16, 176, "Радиус сердцевины", labelFont);
