@@ -12,6 +12,9 @@ namespace {
 // 17 significant digits, enough to read every double back exactly; no printf, so the digits
 // are the same on every C runtime.
 std::string fullPrecision(double value, std::string_view separator) {
+    // Zero of either sign is "0", as in the general number format.
+    if (value == 0)
+        return "0";
     std::array<char, 32> buffer{};
     const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                        std::chars_format::general, 17);
