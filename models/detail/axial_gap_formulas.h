@@ -82,7 +82,7 @@ void multimodeGapLossCurve(Evaluation evaluate, std::int32_t a, double n0, doubl
             throw CurvePointLimitError();
         const MultimodeCurvePoint point = evaluate([&](auto step) {
             const long double quotient = multimodeQuotient(step, gap, n1, denominator);
-            const double rootTerm = step(static_cast<double>(step(std::sqrt(quotient))));
+            const double rootTerm = step(static_cast<double>(step(core::squareRoot(quotient))));
             return MultimodeCurvePoint{rootTerm, multimodeAttenuation(step, rootTerm)};
         });
         sink(gap, point.attenuation);
