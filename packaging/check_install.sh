@@ -14,6 +14,8 @@ fail() {
 
 expected=(
     bin/attenuator
+    bin/attenuator-cli
+    share/man/man1/attenuator-cli.1
     share/attenuator/help/help.html
     "share/applications/$id.desktop"
     "share/metainfo/$id.metainfo.xml"
@@ -29,6 +31,8 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$prefix" && find . -type f | sed 's|^\./||' | sort) ||
     fail "installed files differ from the expected ones (< expected, > installed)"
 [[ -x $prefix/bin/attenuator ]] || fail "bin/attenuator is not executable"
+"$prefix/bin/attenuator-cli" --version >/dev/null || fail "bin/attenuator-cli does not run"
+grep -q '^\.TH ATTENUATOR' "$prefix/share/man/man1/attenuator-cli.1" || fail "attenuator-cli.1 is no manual page"
 
 # The menu entry starts the installed program and names the installed icon.
 desktop=$prefix/share/applications/$id.desktop
