@@ -11,6 +11,7 @@ PACKAGES=(
     fonts-dejavu-core fonts-liberation2 fonts-urw-base35 fonts-comic-neue
     xdg-utils
     qt6-translations-l10n qt6-svg-dev desktop-file-utils appstream
+    libxml2-utils pngquant fonts-dejavu-extra
 )
 
 missing=()
