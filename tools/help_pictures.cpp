@@ -259,28 +259,23 @@ void takeAngularPictures(Forms& forms, PictureFolder& pictures) {
     window.hide();
 }
 
+// The radial and gap parameter windows: an attenuation, the first fibre kind, then a radius.
+template <class Window>
+void takeTablePicture(const QString& name, Window& window, PictureFolder& pictures) {
+    window.Edit1->setText(QStringLiteral("1"));
+    window.show();
+    pick(window.ComboBox1, 0);
+    pickText(window.ComboBox2, QStringLiteral("3"));
+    pictures.window(name, window);
+    window.hide();
+}
+
 void takeParameterPictures(Forms& forms, PictureFolder& pictures) {
-    const QString attenuation = QStringLiteral("1");
-    const QString radius = QStringLiteral("3");
-    TForm9& radial = *forms.Form9;
-    radial.Edit1->setText(attenuation);
-    radial.show();
-    pick(radial.ComboBox1, 0);
-    pickText(radial.ComboBox2, radius);
-    pictures.window(QStringLiteral("radial-parameter-window"), radial);
-    radial.hide();
-
-    TForm10& gap = *forms.Form10;
-    gap.Edit1->setText(attenuation);
-    gap.show();
-    pick(gap.ComboBox1, 0);
-    pickText(gap.ComboBox2, radius);
-    pictures.window(QStringLiteral("axial-parameter-window"), gap);
-    gap.hide();
-
+    takeTablePicture(QStringLiteral("radial-parameter-window"), *forms.Form9, pictures);
+    takeTablePicture(QStringLiteral("axial-parameter-window"), *forms.Form10, pictures);
     TForm11& tilt = *forms.Form11;
     tilt.show();
-    pickText(tilt.ComboBox1, attenuation);
+    pickText(tilt.ComboBox1, QStringLiteral("1"));
     pictures.window(QStringLiteral("angular-parameter-window"), tilt);
     tilt.hide();
 }
