@@ -2,9 +2,7 @@
 #include "windows/calculation/Unit8.h"
 
 #include "models/angular_misalignment.h"
-#include "output/Unit12.h"
-#include "output/Unit4.h"
-#include "output/task_services.h"
+#include "output/graph_source.h"
 #include "toolkit/number_text.h"
 #include "toolkit/up_down.h"
 
@@ -14,18 +12,15 @@ using namespace toolkit;
 
 TForm8::TForm8(TaskServices& services)
     // The program's own caption, though the window is about a tilt, not polarisation.
-    : Form({.name = "Form8",
-            .caption = "Поворот плоскости поляризации",
-            .clientWidth = 601,
-            .clientHeight = 561,
-            .left = 241,
-            .top = 75,
-            .borderIcons = BorderIcon::SystemMenu,
-            .hasMenu = true})
-    , services_(services) {
-    const QFont windowFont = pixelFont("MS Sans Serif", 11);
-    const QFont labelFont = pixelFont("MS Sans Serif", 13);
-    setFont(windowFont);
+    : TaskWindow({.name = "Form8",
+                  .caption = "Поворот плоскости поляризации",
+                  .clientWidth = 601,
+                  .clientHeight = 561,
+                  .left = 241,
+                  .top = 75,
+                  .borderIcons = BorderIcon::SystemMenu,
+                  .hasMenu = true},
+                 services, SaveTarget::TiltReport) {
     QWidget* area = client();
     Image1 = addPicture(area, 0, 0, 601, 561, ":/pictures/tilt_background.jpg");
     Image2 = addPicture(area, 48, 24, 505, 305, ":/pictures/white_panel.png");
@@ -53,13 +48,13 @@ TForm8::TForm8(TaskServices& services)
 
     setTabSequence({Edit1, Button1, Button2, Edit2, Edit3, Edit4});
 
-    N1 = addMenu("Меню");
-    N4 = addMenuItem(N1, "Сохранить в файл");
-    N5 = addMenuItem(N1, "Выход");
-    N2 = addMenu("Опции");
-    N7 = addMenuItem(N2, "Показать график");
-    N3 = addMenu("Помощь");
-    N6 = addMenuItem(N3, "Справка");
+    addCommonMenu({.menu = &N1,
+                   .save = &N4,
+                   .exit = &N5,
+                   .options = &N2,
+                   .graph = &N7,
+                   .help = &N3,
+                   .helpItem = &N6});
 
     on(Button1, &QPushButton::clicked, &TForm8::Button1Click);
     on(Button2, &QPushButton::clicked, &TForm8::Button2Click);
@@ -70,54 +65,61 @@ TForm8::TForm8(TaskServices& services)
 }
 
 void TForm8::Button1Click() {
-    const NumberText& numbers = services_.numbers();
-    // The indices before the angle, so a bad index is the one named.
-    const double medium = numbers.toFloat(Edit2->text());
-    const double core = numbers.toFloat(Edit3->text());
-    const double cladding = numbers.toFloat(Edit4->text());
-    const double theta = numbers.toFloat(Edit1->text());
-    Label4->setCaption(numbers.format(models::AngularAttenuation(theta, medium, core, cladding)));
+    const Fields fields = readFields();
+    showResult(compute(fields));
     insertReport();
+}
+
+TForm8::Fields TForm8::readFields() const {
+    // The indices before the angle, so a bad index is the one named.
+    return {.medium = numbers().toFloat(Edit2->text()),
+            .core = numbers().toFloat(Edit3->text()),
+            .cladding = numbers().toFloat(Edit4->text()),
+            .theta = numbers().toFloat(Edit1->text())};
+}
+
+double TForm8::compute(const Fields& fields) const {
+    return models::AngularAttenuation(fields.theta, fields.medium, fields.core, fields.cladding);
+}
+
+void TForm8::showResult(double attenuation) {
+    Label4->setCaption(numbers().format(attenuation));
 }
 
 // The lines repeat the field texts as typed, not the converted numbers.
 void TForm8::insertReport() {
-    const QStringList lines{
+    Memo1.insertAtTop({
         "Угол рассогласования = " + Edit1->text() + " (градусы)",
         "Показатель преломления среды = " + Edit2->text(),
         "Показатель преломления сердцевины = " + Edit3->text(),
         "Показатель преломления оболочки = " + Edit4->text(),
         "Затухание = " + Label4->text() + " дБ",
-    };
-    Memo1.insertAtTop(lines);
+    });
 }
 
 void TForm8::Button2Click() {
-    const GraphSource source{
+    requestGraph({
         .bottomAxisTitle = "Угол рассогласования, градусы",
         .chartTitle = "График зависимости потерь от угла рассогласования",
         .curve =
             [this](const models::CurvePointSink& sink) {
-                const NumberText& numbers = services_.numbers();
                 // The curve always spans 0 to 90 degrees, so the angle field is not read.
-                const double medium = numbers.toFloat(Edit2->text());
-                const double core = numbers.toFloat(Edit3->text());
-                const double cladding = numbers.toFloat(Edit4->text());
+                const double medium = numbers().toFloat(Edit2->text());
+                const double core = numbers().toFloat(Edit3->text());
+                const double cladding = numbers().toFloat(Edit4->text());
                 models::AngularLossCurve(medium, core, cladding, sink);
             },
-    };
-    services_.graphWindow().graphRequest(source, this);
+    });
 }
 
 void TForm8::N4Click() {
-    services_.saveDialog().armReportTarget(4, Memo1);
-    services_.saveDialog().showModal();
+    saveReport();
 }
 
 void TForm8::N5Click() {
-    close();
+    exitWindow();
 }
 
 void TForm8::N6Click() {
-    services_.runHelpCommand();
+    runHelpCommand();
 }
