@@ -27,7 +27,9 @@ namespace {
 Forms* sharedForms = nullptr;
 QTemporaryDir* sharedFolder = nullptr;
 
-constexpr int reportTargets[] = {2, 3, 4, 5, 6, 7};
+constexpr SaveTarget reportTargets[] = {SaveTarget::RadialReport, SaveTarget::GapReport,
+                                        SaveTarget::TiltReport,   SaveTarget::RadialTable,
+                                        SaveTarget::GapTable,     SaveTarget::TiltTable};
 
 // Lines as the task windows write them: Cyrillic texts, numbers, now and then a sign the code
 // page has no byte for.
@@ -84,7 +86,7 @@ void saveThroughDialog(const std::vector<toolkit::ReportBuffer*>& buffers, const
     for (std::size_t index = 0; index < buffers.size(); ++index) {
         *buffers[index] = toolkit::ReportBuffer(lines);
         dialog.armReportTarget(reportTargets[index], *buffers[index]);
-        nameFields[index]->setText(QString::number(reportTargets[index]));
+        nameFields[index]->setText(QString::number(index + 2));
     }
     dialog.BitBtn1Click();
 }
