@@ -65,11 +65,12 @@ void TaskWindow::addCommonMenu(const CommonMenu& items) {
     *items.graph = addMenuItem(*items.options, "Показать график");
     *items.help = addMenu("Помощь");
     *items.helpItem = addMenuItem(*items.help, items.helpCaption);
+    runOnF1(*items.helpItem);
 }
 
 QPushButton* TaskWindow::addSaveButton(int left, int top) {
-    QPushButton* button =
-        addBitButton(client(), left, top, 45, 45, "", ":/pictures/green_floppy.png");
+    QPushButton* button = addPictureButton(client(), left, top, 45, 45, "Сохранить в файл",
+                                           ":/pictures/green_floppy.png");
     button->setIconSize({37, 37});
     button->setAutoDefault(false);
     button->hide();

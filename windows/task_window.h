@@ -67,8 +67,8 @@ protected:
     };
     void addCommonMenu(const CommonMenu& items);
 
-    // The parameter windows' save button: a green floppy disk, no default button (Enter in a
-    // field or a list saves nothing), hidden until the first result.
+    // The parameter windows' save button: a green floppy disk named by its command, no default
+    // button (Enter in a field or a list saves nothing), hidden until the first result.
     QPushButton* addSaveButton(int left, int top);
     // The core radii of the tables, "3" … "62", none chosen.
     static void fillRadiusList(QComboBox* list);

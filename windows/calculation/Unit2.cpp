@@ -2,6 +2,7 @@
 #include "windows/calculation/Unit2.h"
 
 #include "output/graph_source.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/key_filter.h"
 #include "toolkit/number_text.h"
@@ -45,6 +46,14 @@ TForm2::TForm2(TaskServices& services)
     Button1 = addButton(area, 296, 352, 121, 33, "Просчитать", windowFont);
     Button2 = addButton(area, 432, 352, 137, 33, "Показать график", windowFont);
     ComboBox1 = addDropDownList(area, 24, 456, 473, 22, 16, windowFont);
+
+    nameByCaption(Edit1, Label7, Label13);
+    nameByCaption(Edit2, Label6, Label12);
+    nameByCaption(ComboBox1, Label1);
+    nameByCaption(Label3, Label2);
+    nameByCaption(Label9, Label8);
+    nameByCaption(Label11, Label10, Label14);
+    describeByLegend(Image3, {Label4->text(), Label5->text()});
 
     setTabSequence({Edit1, Edit2, Button1, Button2, ComboBox1});
 

@@ -3,6 +3,7 @@
 
 #include "models/axial_gap.h"
 #include "output/graph_source.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/key_filter.h"
 #include "toolkit/number_text.h"
 #include "toolkit/up_down.h"
@@ -57,6 +58,15 @@ TForm3::TForm3(TaskServices& services)
     ComboBox1 = addDropDownList(area, 408, 352, 129, 22, 16, windowFont);
     Edit5 = addEdit(area, 288, 528, 65, 21, "1", windowFont);
     UpDown5 = addUpDown(area, Edit5, 353, 528, 16, 21, 1, 5, 1);
+
+    nameByCaption(Edit1, Label2);
+    nameByCaption(Edit2, Label3);
+    nameByCaption(Edit3, Label4, Label8);
+    nameByCaption(Edit4, Label5, Label9);
+    nameByCaption(Edit5, Label11);
+    nameByCaption(ComboBox1, Label1);
+    nameByCaption(Label7, Label6, Label10);
+    describeByLegend(Image3, {Label12->text(), Label13->text()});
 
     setTabSequence({Edit1, Edit2, Edit3, Edit4, Button1, Button2, ComboBox1, Edit5});
 

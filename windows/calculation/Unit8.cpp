@@ -3,6 +3,7 @@
 
 #include "models/angular_misalignment.h"
 #include "output/graph_source.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/number_text.h"
 #include "toolkit/up_down.h"
 
@@ -38,6 +39,16 @@ TForm8::TForm8(TaskServices& services)
     UpDown2 = addUpDown(area, Edit2, 369, 408, 17, 21, 1, 5, 1);
     UpDown3 = addUpDown(area, Edit3, 369, 440, 16, 21, 2, 5, 2);
     UpDown4 = addUpDown(area, Edit4, 369, 472, 16, 21, 1, 5, 1);
+
+    nameByCaption(Edit1, Label1);
+    nameByCaption(Edit2, Label2);
+    nameByCaption(Edit3, Label6);
+    nameByCaption(Edit4, Label7);
+    nameByCaption(Label4, Label3, Label5);
+    // The θ glyph and Label8 read as one legend.
+    const QString theta = "θ";
+    describePicture(Image4, theta);
+    describeByLegend(Image3, {theta + Label8->text()});
 
     setTabSequence({Edit1, Button1, Button2, Edit2, Edit3, Edit4});
 

@@ -3,6 +3,7 @@
 #include "windows/parameter/Unit10.h"
 
 #include "models/axial_gap.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/completing_combo_box.h"
 #include "toolkit/number_text.h"
 #include "toolkit/up_down.h"
@@ -37,6 +38,14 @@ TForm10::TForm10(TaskServices& services)
     Edit5 = addEdit(area, 24, 296, 73, 21, "", windowFont);
     ComboBox2 = addCompletingComboBox(area, 176, 208, 57, 24, 16, labelFont);
     BitBtn1 = addSaveButton(424, 248);
+
+    nameByCaption(Edit1, Label1, Label2);
+    nameByCaption(Edit2, Label3);
+    nameByCaption(Edit3, Label4);
+    nameByCaption(Edit4, Label5);
+    nameByCaption(ComboBox1, Label6);
+    nameByCaption(ComboBox2, Label7, Label8);
+    nameByCaption(Edit5, Label9, Label10);
 
     setTabSequence({Edit1, Edit2, Edit3, Edit4, ComboBox1, Edit5, ComboBox2, BitBtn1});
 

@@ -3,6 +3,7 @@
 
 #include "models/angular_misalignment.h"
 #include "models/attenuation_choices.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/completing_combo_box.h"
 #include "toolkit/number_text.h"
 #include "toolkit/up_down.h"
@@ -29,6 +30,12 @@ TForm11::TForm11(TaskServices& services)
     UpDown4 = addUpDown(area, Edit5, 369, 168, 16, 21, 1, 5, 1);
     ComboBox1 = addCompletingComboBox(area, 136, 56, 73, 21, 13, windowFont);
     BitBtn1 = addSaveButton(424, 272);
+
+    nameByCaption(ComboBox1, Label1, Label2);
+    nameByCaption(Edit3, Label3);
+    nameByCaption(Edit4, Label5);
+    nameByCaption(Edit5, Label6);
+    nameByCaption(Edit2, Label4);
 
     setTabSequence({Edit2, Edit3, Edit4, Edit5, ComboBox1, BitBtn1});
 

@@ -3,6 +3,7 @@
 #include "windows/parameter/Unit9.h"
 
 #include "models/radial_offset.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/completing_combo_box.h"
 #include "toolkit/number_text.h"
 #include "toolkit/up_down.h"
@@ -28,6 +29,11 @@ TForm9::TForm9(TaskServices& services)
     Edit2 = addEdit(area, 104, 232, 73, 21, "", windowFont);
     ComboBox2 = addCompletingComboBox(area, 160, 176, 57, 24, 16, labelFont);
     BitBtn1 = addSaveButton(424, 256);
+
+    nameByCaption(Edit1, Label1, Label2);
+    nameByCaption(ComboBox1, Label7);
+    nameByCaption(ComboBox2, Label3, Label4);
+    nameByCaption(Edit2, Label5, Label6);
 
     setTabSequence({Edit1, ComboBox1, Edit2, ComboBox2, BitBtn1});
 
