@@ -71,7 +71,8 @@ for ((i = 1; i <= count; i++)); do
         fail "$source: not in a figure with a caption"
 done
 while read -r file; do
-    printf '%s\n' "${shown[@]}" | grep -qxF "pictures/$file" || fail "pictures/$file is shown nowhere"
+    # No -q: grep reads all of its input, so the printf never dies of a closed pipe (pipefail).
+    printf '%s\n' "${shown[@]}" | grep -xF "pictures/$file" >/dev/null || fail "pictures/$file is shown nowhere"
 done < <(cd "$help" && find pictures -type f -printf '%f\n' 2>/dev/null)
 
 # Formulas: the content of each listed math element, its layout written as in the list.
