@@ -27,7 +27,9 @@ namespace {
 Forms* sharedForms = nullptr;
 QTemporaryDir* sharedFolder = nullptr;
 
-constexpr int reportTargets[] = {2, 3, 4, 5, 6, 7};
+constexpr std::array reportTargets{SaveTarget::RadialReport, SaveTarget::GapReport,
+                                   SaveTarget::TiltReport,   SaveTarget::RadialTable,
+                                   SaveTarget::GapTable,     SaveTarget::TiltTable};
 
 // Lines as the task windows write them: Cyrillic texts, numbers, now and then a sign the code
 // page has no byte for.
@@ -71,7 +73,7 @@ QString pathOf(const char* name) {
 }
 
 // Arms the graph (when asked) and every given buffer with `lines`, names each target after its
-// number and saves.
+// place and saves.
 void saveThroughDialog(const std::vector<toolkit::ReportBuffer*>& buffers, const QStringList& lines,
                        bool withGraph) {
     TForm12& dialog = *sharedForms->Form12;
@@ -84,7 +86,7 @@ void saveThroughDialog(const std::vector<toolkit::ReportBuffer*>& buffers, const
     for (std::size_t index = 0; index < buffers.size(); ++index) {
         *buffers[index] = toolkit::ReportBuffer(lines);
         dialog.armReportTarget(reportTargets[index], *buffers[index]);
-        nameFields[index]->setText(QString::number(reportTargets[index]));
+        nameFields[index]->setText(QString::number(index + 2));
     }
     dialog.BitBtn1Click();
 }

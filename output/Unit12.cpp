@@ -66,12 +66,13 @@ TForm12::TForm12()
         {Edit1, BitBtn1, ShellComboBox1, ShellListView1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7});
 
     const std::array nameFields{Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7};
-    for (int index = 0; index < targetCount; ++index) {
+    static_assert(nameFields.size() == allSaveTargets.size());
+    for (std::size_t index = 0; index < nameFields.size(); ++index) {
         targets_[index].nameField = nameFields[index];
         nameFields[index]->hide();
         installKeyPressHandler(nameFields[index], [this](char32_t& key) { Edit1KeyPress(key); });
     }
-    target(1).extension = ".bmp";
+    target(SaveTarget::Graph).extension = ".bmp";
     on(BitBtn1, &QPushButton::clicked, &TForm12::BitBtn1Click);
 }
 
@@ -83,28 +84,27 @@ void TForm12::showNameField(Target& armed, bool emptied) {
 }
 
 void TForm12::armGraphTarget(const Chart& chart) {
-    Target& graph = target(1);
+    Target& graph = target(SaveTarget::Graph);
     graph.chart = &chart;
-    showNameField(graph, true);
+    showNameField(graph, armingEmptiesName(SaveTarget::Graph));
 }
 
-void TForm12::armReportTarget(int number, ReportBuffer& buffer) {
-    Target& report = target(number);
+void TForm12::armReportTarget(SaveTarget which, ReportBuffer& buffer) {
+    Target& report = target(which);
     report.report = &buffer;
-    const bool calculationWindow = number <= 4;
-    showNameField(report, calculationWindow);
+    showNameField(report, armingEmptiesName(which));
 }
 
-bool TForm12::isArmed(int number) const {
-    return !target(number).nameField->isHidden();
+bool TForm12::isArmed(SaveTarget which) const {
+    return !target(which).nameField->isHidden();
 }
 
 void TForm12::showEvent(QShowEvent* event) {
     Form::showEvent(event);
     // The field on top, the one the user sees, takes the typing.
-    for (int number = targetCount; number >= 1; --number) {
-        if (isArmed(number)) {
-            target(number).nameField->setFocus();
+    for (auto which = allSaveTargets.rbegin(); which != allSaveTargets.rend(); ++which) {
+        if (isArmed(*which)) {
+            target(*which).nameField->setFocus();
             return;
         }
     }

@@ -2,7 +2,7 @@
 #include "output/Unit4.h"
 
 #include "output/Unit12.h"
-#include "output/task_services.h"
+#include "output/graph_window_services.h"
 #include "toolkit/number_text.h"
 
 #include <QMenu>
@@ -10,7 +10,7 @@
 
 using namespace toolkit;
 
-TForm4::TForm4(TaskServices& services)
+TForm4::TForm4(GraphWindowServices& services)
     : Form({.name = "Form4",
             .caption = "",
             .clientWidth = 682,

@@ -7,12 +7,12 @@
 
 #include <QPointer>
 
-class TaskServices;
+class GraphWindowServices;
 
 class TForm4 : public toolkit::Form {
     Q_OBJECT
 public:
-    explicit TForm4(TaskServices& services);
+    explicit TForm4(GraphWindowServices& services);
 
     toolkit::Chart* Chart1;       // the chart, filling the client area
     toolkit::LineSeries* Series1; // red, never filled
@@ -44,5 +44,5 @@ private:
 
     QPointer<QWidget> requester_;
 
-    TaskServices& services_;
+    GraphWindowServices& services_;
 };

@@ -2,22 +2,24 @@
 #include "windows/calculation/Unit2.h"
 
 #include "models/radial_offset.h"
-#include "output/Unit12.h"
-#include "output/Unit4.h"
-#include "output/task_services.h"
+#include "output/graph_source.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/key_filter.h"
 #include "toolkit/number_text.h"
 #include "toolkit/up_down.h"
-#include "windows/fibre_kind_texts.h"
+#include "windows/fibre_kind_list.h"
 #include "windows/field_text.h"
+#include "windows/task_services.h"
 
 #include <QMenu>
 
 using namespace toolkit;
 
+using fibre_kind_list::coefficientText;
+using fibre_kind_list::menuText;
 using field_text::characterCount;
 using field_text::firstCharacter;
+using models::RadialFibreKind;
 
 TForm2::TForm2(TaskServices& services)
     : Form({.name = "Form2",
@@ -66,12 +68,10 @@ TForm2::TForm2(TaskServices& services)
     N5 = addMenuItem(N1, "Выход");
     N2 = addMenu("Опции");
     N6 = N2->addMenu("Вид волокна");
-    N7 = addMenuItem(
-        N6, "Со ступенчатым профилем показателя преломления и однородным возбуждением мод");
-    N8 = addMenuItem(N6, "Со ступенчатым профилем показателя преломления и учетом мод оболочки");
-    N9 = addMenuItem(N6,
-                     "С градиентным профилем показателя преломления и однородным возбуждением мод");
-    N10 = addMenuItem(N6, "С градиентным профилем показателя преломления и учетом мод оболочки");
+    N7 = addMenuItem(N6, menuText(RadialFibreKind::StepUniform));
+    N8 = addMenuItem(N6, menuText(RadialFibreKind::StepCladdingModes));
+    N9 = addMenuItem(N6, menuText(RadialFibreKind::GradedUniform));
+    N10 = addMenuItem(N6, menuText(RadialFibreKind::GradedCladdingModes));
     N11 = addMenuItem(N2, "Показать график");
     N3 = addMenu("Помощь");
     N12 = addMenuItem(N3, "Справка");
@@ -94,9 +94,7 @@ TForm2::TForm2(TaskServices& services)
 }
 
 void TForm2::FormCreate() {
-    for (const char* text : fibre_kind_texts::list)
-        ComboBox1->addItem(text);
-    ComboBox1->setCurrentIndex(-1);
+    fibre_kind_list::fill(ComboBox1);
 }
 
 void TForm2::Edit1KeyPress(char32_t& key) {
@@ -106,34 +104,33 @@ void TForm2::Edit1KeyPress(char32_t& key) {
 
 void TForm2::ComboBox1Select() {
     if (ComboBox1->currentIndex() >= 0)
-        Label3->setCaption(fibre_kind_texts::coefficients[ComboBox1->currentIndex()]);
+        Label3->setCaption(
+            coefficientText(static_cast<RadialFibreKind>(ComboBox1->currentIndex())));
 }
 
-void TForm2::chooseFibreKind(int index) {
-    ComboBox1->setCurrentIndex(index);
-    Label3->setCaption(fibre_kind_texts::coefficients[index]);
+void TForm2::chooseFibreKind(RadialFibreKind kind) {
+    ComboBox1->setCurrentIndex(static_cast<int>(kind));
+    Label3->setCaption(coefficientText(kind));
 }
 
 void TForm2::N7Click() {
-    chooseFibreKind(0);
+    chooseFibreKind(RadialFibreKind::StepUniform);
 }
 
 void TForm2::N8Click() {
-    chooseFibreKind(1);
+    chooseFibreKind(RadialFibreKind::StepCladdingModes);
 }
 
 void TForm2::N9Click() {
-    chooseFibreKind(2);
+    chooseFibreKind(RadialFibreKind::GradedUniform);
 }
 
 void TForm2::N10Click() {
-    chooseFibreKind(3);
+    chooseFibreKind(RadialFibreKind::GradedCladdingModes);
 }
 
 void TForm2::N4Click() {
-    TForm12& saveDialog = services_.saveDialog();
-    saveDialog.armReportTarget(2, Memo1);
-    saveDialog.showModal();
+    services_.saveReport(SaveTarget::RadialReport, Memo1);
 }
 
 void TForm2::N5Click() {
@@ -217,5 +214,5 @@ void TForm2::Button2Click() {
                 models::RadialLossCurve(radius, kind, sink);
             },
     };
-    services_.graphWindow().graphRequest(source, this);
+    services_.requestGraph(source, this);
 }

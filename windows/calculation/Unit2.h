@@ -1,6 +1,7 @@
 // The radial offset calculation window: the loss for a core radius, an offset and a fibre kind.
 #pragma once
 
+#include "models/fibre_kinds.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/report_buffer.h"
@@ -58,7 +59,7 @@ public:
     void N12Click();
 
 private:
-    void chooseFibreKind(int index);
+    void chooseFibreKind(models::RadialFibreKind kind);
     bool fieldsAreValid(const QString& radius, const QString& offset) const;
     void calculate(std::int32_t radius, std::int32_t offset);
     void insertReport(std::int32_t radius, std::int32_t offset);

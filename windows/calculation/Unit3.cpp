@@ -2,13 +2,12 @@
 #include "windows/calculation/Unit3.h"
 
 #include "models/axial_gap.h"
-#include "output/Unit12.h"
-#include "output/Unit4.h"
-#include "output/task_services.h"
+#include "output/graph_source.h"
 #include "toolkit/key_filter.h"
 #include "toolkit/number_text.h"
 #include "toolkit/up_down.h"
 #include "windows/field_text.h"
+#include "windows/task_services.h"
 
 #include <QMenu>
 
@@ -121,8 +120,7 @@ void TForm3::Edit4KeyPress(char32_t& key) {
 }
 
 void TForm3::N4Click() {
-    services_.saveDialog().armReportTarget(3, Memo1);
-    services_.saveDialog().showModal();
+    services_.saveReport(SaveTarget::GapReport, Memo1);
 }
 
 void TForm3::N5Click() {
@@ -229,5 +227,5 @@ void TForm3::Button2Click() {
                     models::MultimodeGapLossCurve(radius, medium, core, cladding, sink);
             },
     };
-    services_.graphWindow().graphRequest(source, this);
+    services_.requestGraph(source, this);
 }

@@ -2,11 +2,10 @@
 #include "windows/calculation/Unit8.h"
 
 #include "models/angular_misalignment.h"
-#include "output/Unit12.h"
-#include "output/Unit4.h"
-#include "output/task_services.h"
+#include "output/graph_source.h"
 #include "toolkit/number_text.h"
 #include "toolkit/up_down.h"
+#include "windows/task_services.h"
 
 #include <QMenu>
 
@@ -106,12 +105,11 @@ void TForm8::Button2Click() {
                 models::AngularLossCurve(medium, core, cladding, sink);
             },
     };
-    services_.graphWindow().graphRequest(source, this);
+    services_.requestGraph(source, this);
 }
 
 void TForm8::N4Click() {
-    services_.saveDialog().armReportTarget(4, Memo1);
-    services_.saveDialog().showModal();
+    services_.saveReport(SaveTarget::TiltReport, Memo1);
 }
 
 void TForm8::N5Click() {

@@ -3,17 +3,14 @@
 #include "windows/parameter/Unit10.h"
 
 #include "models/axial_gap.h"
-#include "output/Unit12.h"
-#include "output/task_services.h"
 #include "toolkit/completing_combo_box.h"
 #include "toolkit/number_text.h"
 #include "toolkit/up_down.h"
+#include "windows/task_services.h"
 
 using namespace toolkit;
 
 namespace {
-
-constexpr int saveTarget = 6;
 
 CompletingComboBox* addCompletingList(QWidget* parent, int left, int top, int width, int height,
                                       const QFont& font) {
@@ -116,8 +113,7 @@ void TForm10::BitBtn1Click() {
     insertHeader();
     // A fault among the rows leaves the header and the rows before it, and opens no dialog.
     insertRows(attenuation, indices);
-    services_.saveDialog().armReportTarget(saveTarget, Memo1);
-    services_.saveDialog().showModal();
+    services_.saveReport(SaveTarget::GapTable, Memo1);
 }
 
 void TForm10::insertHeader() {

@@ -3,19 +3,12 @@
 
 #include "models/angular_misalignment.h"
 #include "models/attenuation_choices.h"
-#include "output/Unit12.h"
-#include "output/task_services.h"
 #include "toolkit/completing_combo_box.h"
 #include "toolkit/number_text.h"
 #include "toolkit/up_down.h"
+#include "windows/task_services.h"
 
 using namespace toolkit;
-
-namespace {
-
-constexpr int saveTarget = 7;
-
-} // namespace
 
 TForm11::TForm11(TaskServices& services)
     : Form({.name = "Form11",
@@ -88,8 +81,7 @@ void TForm11::ComboBox1Select() {
 void TForm11::BitBtn1Click() {
     // Computed afresh from the current texts; Edit2 may show an older choice.
     insertReport(tiltAngle());
-    services_.saveDialog().armReportTarget(saveTarget, Memo1);
-    services_.saveDialog().showModal();
+    services_.saveReport(SaveTarget::TiltTable, Memo1);
 }
 
 void TForm11::insertReport(std::int64_t angle) {

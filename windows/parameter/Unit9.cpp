@@ -3,20 +3,13 @@
 #include "windows/parameter/Unit9.h"
 
 #include "models/radial_offset.h"
-#include "output/Unit12.h"
-#include "output/task_services.h"
 #include "toolkit/completing_combo_box.h"
 #include "toolkit/number_text.h"
 #include "toolkit/up_down.h"
-#include "windows/fibre_kind_texts.h"
+#include "windows/fibre_kind_list.h"
+#include "windows/task_services.h"
 
 using namespace toolkit;
-
-namespace {
-
-constexpr int saveTarget = 5;
-
-} // namespace
 
 TForm9::TForm9(TaskServices& services)
     : Form({.name = "Form9",
@@ -63,9 +56,7 @@ TForm9::TForm9(TaskServices& services)
 }
 
 void TForm9::FormCreate() {
-    for (const char* text : fibre_kind_texts::list)
-        ComboBox1->addItem(text);
-    ComboBox1->setCurrentIndex(-1);
+    fibre_kind_list::fill(ComboBox1);
     for (std::int32_t radius = models::firstTableRadius; radius <= models::lastTableRadius;
          ++radius)
         ComboBox2->addItem(QString::number(radius));
@@ -92,8 +83,7 @@ void TForm9::BitBtn1Click() {
     // Converted, though the table always covers every radius.
     static_cast<void>(services_.numbers().toInteger(ComboBox2->currentText()));
     insertTable(attenuation);
-    services_.saveDialog().armReportTarget(saveTarget, Memo1);
-    services_.saveDialog().showModal();
+    services_.saveReport(SaveTarget::RadialTable, Memo1);
 }
 
 void TForm9::insertTable(std::int32_t attenuation) {
