@@ -27,9 +27,9 @@ namespace {
 Forms* sharedForms = nullptr;
 QTemporaryDir* sharedFolder = nullptr;
 
-constexpr std::array reportTargets{SaveTarget::RadialReport, SaveTarget::GapReport,
-                                   SaveTarget::TiltReport,   SaveTarget::RadialTable,
-                                   SaveTarget::GapTable,     SaveTarget::TiltTable};
+constexpr SaveTarget reportTargets[] = {SaveTarget::RadialReport, SaveTarget::GapReport,
+                                        SaveTarget::TiltReport,   SaveTarget::RadialTable,
+                                        SaveTarget::GapTable,     SaveTarget::TiltTable};
 
 // Lines as the task windows write them: Cyrillic texts, numbers, now and then a sign the code
 // page has no byte for.
@@ -73,7 +73,7 @@ QString pathOf(const char* name) {
 }
 
 // Arms the graph (when asked) and every given buffer with `lines`, names each target after its
-// place and saves.
+// number and saves.
 void saveThroughDialog(const std::vector<toolkit::ReportBuffer*>& buffers, const QStringList& lines,
                        bool withGraph) {
     TForm12& dialog = *sharedForms->Form12;
