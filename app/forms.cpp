@@ -34,7 +34,7 @@ Forms::Forms(toolkit::NumberText numbers, const std::function<void(TForm6&)>& in
     , Form1(create<TForm1>(*this))
     , Form2(create<TForm2>(services()))
     , Form3(create<TForm3>(services()))
-    , Form4(create<TForm4>(services()))
+    , Form4(create<TForm4>(graphServices()))
     , Form5(create<TForm5>())
     , Form7(create<TForm7>())
     , Form8(create<TForm8>(services()))
@@ -51,4 +51,13 @@ void Forms::showFibreKindNotice() {
 
 void Forms::runHelpCommand() {
     openHelpDocument();
+}
+
+void Forms::saveReport(SaveTarget target, toolkit::ReportBuffer& report) {
+    Form12->armReportTarget(target, report);
+    Form12->showModal();
+}
+
+void Forms::requestGraph(const GraphSource& source, QWidget* requester) {
+    Form4->graphRequest(source, requester);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
-// The registry of the twelve windows, and the services the task windows reach through it.
+// The registry of the twelve windows, and the services the task windows and the graph window
+// reach through it.
 
-#include "output/task_services.h"
+#include "output/graph_window_services.h"
 #include "toolkit/number_text.h"
+#include "windows/task_services.h"
 
 #include <QList>
 #include <functional>
@@ -25,7 +27,7 @@ class TForm12;
 
 // The single instance of every window, created hidden in the start-up order. Members are
 // declared in that order, so they are destroyed in reverse.
-class Forms final : public TaskServices {
+class Forms final : public TaskServices, public GraphWindowServices {
 public:
     // `introCreated` runs on the intro window before the other windows are created, so the
     // intro can go on screen first.
@@ -38,7 +40,8 @@ public:
     const toolkit::NumberText& numbers() const override { return numbers_; }
     void showFibreKindNotice() override;
     void runHelpCommand() override;
-    TForm4& graphWindow() override { return *Form4; }
+    void saveReport(SaveTarget target, toolkit::ReportBuffer& report) override;
+    void requestGraph(const GraphSource& source, QWidget* requester) override;
     TForm12& saveDialog() override { return *Form12; }
 
     // The windows in the order they were created.
@@ -49,6 +52,7 @@ private:
     QList<QWidget*> creationOrder_;
 
     TaskServices& services() { return *this; }
+    GraphWindowServices& graphServices() { return *this; }
     template <class Window, class... Arguments>
     std::unique_ptr<Window> create(Arguments&... arguments);
     static std::unique_ptr<TForm6> announced(std::unique_ptr<TForm6> intro,

@@ -2,23 +2,10 @@
 
 #include "models/detail/radial_offset_formulas.h"
 
-#include <array>
-#include <cstddef>
-
 namespace models {
 
-namespace {
-
-// k rounded to a double, as the inverse problem uses it.
-double doubleProfileCoefficient(RadialFibreKind kind) {
-    constexpr std::array<double, 4> coefficients{0.64, 0.5, 0.85, 0.75};
-    return coefficients[static_cast<std::size_t>(kind)];
-}
-
-} // namespace
-
 RadialAttenuationResult RadialAttenuation(std::int32_t a, std::int32_t x, RadialFibreKind kind) {
-    const long double k = detail::extendedProfileCoefficient(kind);
+    const long double k = extendedProfileCoefficient(kind);
     const double efficiency =
         core::evaluateChecked([&](auto step) { return detail::radialEfficiency(step, x, a, k); });
     if (!(efficiency > 0))
@@ -36,7 +23,7 @@ void RadialLossCurve(std::int32_t a, std::optional<RadialFibreKind> kind,
 
 double OffsetForAttenuation(std::int32_t attenuation, std::int32_t a, RadialFibreKind kind) {
     const std::int32_t negatedAttenuation = core::checkedNegate(attenuation);
-    const long double k = doubleProfileCoefficient(kind);
+    const long double k = profileCoefficient(kind);
     return core::evaluateChecked([&](auto step) {
         const long double efficiency = detail::efficiencyOfAttenuation(step, negatedAttenuation);
         const long double loss = step(1.0L - efficiency);

@@ -4,15 +4,13 @@
 //     eta = 1 - (x / a) * k,  A = -10 lg(eta) for eta > 0, total loss otherwise,
 // with core radius a, offset x in µm and a profile coefficient k for each fibre kind.
 
+#include "models/fibre_kinds.h"
 #include "models/loss_curve.h"
 
 #include <cstdint>
 #include <optional>
 
 namespace models {
-
-// In the order of the windows' lists; k is 0.64, 0.5, 0.85 and 0.75.
-enum class RadialFibreKind { StepUniform, StepCladdingModes, GradedUniform, GradedCladdingModes };
 
 struct RadialAttenuationResult {
     double efficiency;

@@ -2,7 +2,7 @@
 #include "output/Unit4.h"
 
 #include "output/Unit12.h"
-#include "output/task_services.h"
+#include "output/graph_window_services.h"
 #include "toolkit/number_text.h"
 
 #include <QMenu>
@@ -10,7 +10,7 @@
 
 using namespace toolkit;
 
-TForm4::TForm4(TaskServices& services)
+TForm4::TForm4(GraphWindowServices& services)
     : Form({.name = "Form4",
             .caption = "",
             .clientWidth = 682,
@@ -27,6 +27,7 @@ TForm4::TForm4(TaskServices& services)
     Series1 = &Chart1->addSeries(Qt::red, 1);
     Series2 = &Chart1->addSeries(Qt::green, 1);
     Series3 = &Chart1->addSeries(Qt::blue, 1);
+    nameAfterChart();
 
     N1 = addMenu("Меню");
     N2 = addMenuItem(N1, "Сохранить в файл");
@@ -42,8 +43,14 @@ void TForm4::graphRequest(const GraphSource& source, QWidget* requester) {
     Chart1->clearTitle();
     Chart1->addTitleLine(source.chartTitle);
     Series3->clear();
+    nameAfterChart();
     source.curve([this](double x, double y) { Series3->append(x, y); });
     showOver(requester);
+}
+
+void TForm4::nameAfterChart() {
+    // The window has no caption: it is read as the chart's title.
+    setAccessibleName(Chart1->titleLines().join(' '));
 }
 
 void TForm4::showOver(QWidget* requester) {

@@ -7,12 +7,12 @@
 
 #include <QPointer>
 
-class TaskServices;
+class GraphWindowServices;
 
 class TForm4 : public toolkit::Form {
     Q_OBJECT
 public:
-    explicit TForm4(TaskServices& services);
+    explicit TForm4(GraphWindowServices& services);
 
     toolkit::Chart* Chart1;       // the chart, filling the client area
     toolkit::LineSeries* Series1; // red, never filled
@@ -37,6 +37,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void nameAfterChart();
     void showOver(QWidget* requester);
     // Makes the window a transient child of `requester` (none: of no window), so that a modal
     // requester lets it take input.
@@ -44,5 +45,5 @@ private:
 
     QPointer<QWidget> requester_;
 
-    TaskServices& services_;
+    GraphWindowServices& services_;
 };

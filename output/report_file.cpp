@@ -1,26 +1,27 @@
 #include "output/report_file.h"
 
 #include "core/errors.h"
+#include "core/windows1251.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QSaveFile>
-#include <QStringEncoder>
+
+#include <string_view>
 
 namespace report_file {
 
 namespace {
 
-constexpr char substitute = 0x1a; // what the code page converter writes for a missing character
-
 // Writes `bytes` to a temporary file beside `path` and renames it over `path`; on any failure
 // the old file stays as it was and no partial file is left. Unbuffered, so that a short write
 // (a full disk, a file-size limit) is seen here: a buffered flush takes it for success.
-void writeAtomically(const QString& path, const QByteArray& bytes) {
+void writeAtomically(const QString& path, std::string_view bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         failToCreate(path, file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    const auto size = static_cast<qint64>(bytes.size());
+    if (file.write(bytes.data(), size) != size || !file.commit())
         throw core::FileError("Stream write error");
 }
 
@@ -35,28 +36,19 @@ QByteArray bitmapBytes(const QImage& image) {
 
 } // namespace
 
-QByteArray windows1251(QStringView text) {
-    QStringEncoder encoder("windows-1251", QStringConverter::Flag::Stateless);
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (qsizetype position = 0; position < text.size();) {
-        const bool pair = text[position].isHighSurrogate() && position + 1 < text.size() &&
-                          text[position + 1].isLowSurrogate();
-        const QStringView character = text.sliced(position, pair ? 2 : 1);
-        const QByteArray encoded = encoder.encode(character);
-        const bool missing =
-            encoded.size() != 1 || (encoded[0] == substitute && character != QStringView(u"\x1a"));
-        bytes += missing ? QByteArray("?") : encoded;
-        position += character.size();
+std::string reportText(const QStringList& lines) {
+    qsizetype size = 0;
+    for (const QString& line : lines)
+        size += line.size() + 2;
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(size));
+    for (const QString& line : lines) {
+        const QStringView text(line);
+        core::appendWindows1251(
+            bytes, std::u16string_view(text.utf16(), static_cast<std::size_t>(text.size())));
+        bytes += "\r\n";
     }
     return bytes;
-}
-
-QByteArray reportText(const QStringList& lines) {
-    QByteArray text;
-    for (const QString& line : lines)
-        text += windows1251(line) + "\r\n";
-    return text;
 }
 
 void writeReport(const QString& path, const QStringList& lines) {
@@ -64,7 +56,9 @@ void writeReport(const QString& path, const QStringList& lines) {
 }
 
 void writeBitmap(const QString& path, const QImage& image) {
-    writeAtomically(path, bitmapBytes(image));
+    const QByteArray bytes = bitmapBytes(image);
+    writeAtomically(path,
+                    std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 void failToCreate(const QString& path, const QString& reason) {

@@ -3,20 +3,18 @@
 // The files the save dialog writes: report text and the graph bitmap. Each file is written
 // through QSaveFile, so an existing file is either replaced whole or left as it was.
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <QStringView>
+
+#include <string>
 
 class QImage;
 
 namespace report_file {
 
-// Text in Windows code page 1251; a character it has no byte for becomes "?".
-QByteArray windows1251(QStringView text);
-
-// Every line followed by CR LF, in code page 1251, without byte-order mark.
-QByteArray reportText(const QStringList& lines);
+// Every line followed by CR LF, in code page 1251, without byte-order mark; encoded in one
+// pass over the whole report.
+std::string reportText(const QStringList& lines);
 
 // Raise core::FileError: "Cannot create file "<path>". <reason>" when the file cannot be
 // created, "Stream write error" when writing it fails.

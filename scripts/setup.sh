@@ -11,6 +11,8 @@ PACKAGES=(
     fonts-dejavu-core fonts-liberation2 fonts-urw-base35 fonts-comic-neue
     xdg-utils
     qt6-translations-l10n qt6-svg-dev desktop-file-utils appstream
+    libcli11-dev
+    libxml2-utils pngquant fonts-dejavu-extra
 )
 
 missing=()

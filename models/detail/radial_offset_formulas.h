@@ -5,18 +5,11 @@
 #include "models/loss_curve.h"
 #include "models/radial_offset.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 
 namespace models::detail {
-
-// k with a 64-bit significand, as the direct problem and the curve use it.
-inline long double extendedProfileCoefficient(RadialFibreKind kind) {
-    constexpr std::array<long double, 4> coefficients{0.64L, 0.5L, 0.85L, 0.75L};
-    return coefficients[static_cast<std::size_t>(kind)];
-}
 
 // eta = 1 - (x / a) * k in this order, rounded to a double.
 template <class Step>

@@ -239,14 +239,17 @@ TEST_P(AngularWindow, ExitHidesTheWindowAndKeepsEverything) {
 
 TEST_P(AngularWindow, SaveArmsTheReportTargetAndShowsTheSaveDialogEvenWithNoLines) {
     Session session(GetParam());
-    ASSERT_FALSE(session.forms.Form12->isArmed(4));
+    ASSERT_FALSE(session.forms.Form12->isArmed(SaveTarget::TiltReport));
     session.forms.Form12->Edit4->setText("old");
     session.window.N4->trigger();
     EXPECT_EQ(session.watcher.seenNames(), QStringList({"Form12"}));
-    EXPECT_TRUE(session.forms.Form12->isArmed(4));
+    EXPECT_TRUE(session.forms.Form12->isArmed(SaveTarget::TiltReport));
     EXPECT_EQ(session.forms.Form12->Edit4->text(), "");
-    for (const int other : {1, 2, 3, 5, 6, 7})
-        EXPECT_FALSE(session.forms.Form12->isArmed(other));
+    for (const SaveTarget other : allSaveTargets) {
+        if (other != SaveTarget::TiltReport) {
+            EXPECT_FALSE(session.forms.Form12->isArmed(other));
+        }
+    }
 }
 
 TEST_P(AngularWindow, TabVisitsTheAngleTheButtonsThenTheIndices) {

@@ -16,7 +16,7 @@ using gui_test::typeInto;
 const QString blanks(23, ' ');
 
 // A fresh set of windows with the axial gap parameter window shown. The save dialog is closed
-// without saving; each showing records the name its target 6 offered.
+// without saving; each showing records the name its gap table target offered.
 struct Session {
     explicit Session(const char* separator)
         : forms(toolkit::NumberText(separator))
@@ -203,13 +203,13 @@ TEST_P(GapParameterWindow, AFaultAfterTheTestsStillRevealsTheButton) {
     EXPECT_EQ(session.window.Edit5->text(), "");
 }
 
-TEST_P(GapParameterWindow, TheSaveButtonPutsTheTableIntoTheBufferAndArmsTargetSix) {
+TEST_P(GapParameterWindow, TheSaveButtonPutsTheTableIntoTheBufferAndArmsTheGapTableTarget) {
     Session session(GetParam());
     session.chooseKind();
     session.pickRadius(3);
     session.save();
     EXPECT_EQ(session.watcher.seenNames(), QStringList({"Form12"}));
-    EXPECT_TRUE(session.dialog.isArmed(6));
+    EXPECT_TRUE(session.dialog.isArmed(SaveTarget::GapTable));
 
     const QStringList lines = session.window.Memo1.lines();
     ASSERT_EQ(lines.size(), 65);
@@ -307,7 +307,7 @@ TEST_P(GapParameterWindow, ATableFaultLeavesWhatWasInsertedAndOpensNoDialog) {
         if (row.lines > 5) {
             EXPECT_TRUE(lines.last().startsWith("11" + blanks));
         }
-        EXPECT_FALSE(session.dialog.isArmed(6));
+        EXPECT_FALSE(session.dialog.isArmed(SaveTarget::GapTable));
     }
 }
 

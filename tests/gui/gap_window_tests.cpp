@@ -416,14 +416,17 @@ TEST_P(GapWindow, ExitHidesTheWindowAndKeepsEverything) {
 
 TEST_P(GapWindow, SaveArmsTheReportTargetAndShowsTheSaveDialogEvenWithNoLines) {
     Session session(GetParam());
-    ASSERT_FALSE(session.forms.Form12->isArmed(3));
+    ASSERT_FALSE(session.forms.Form12->isArmed(SaveTarget::GapReport));
     session.forms.Form12->Edit3->setText("old");
     session.window.N4->trigger();
     EXPECT_EQ(session.watcher.seenNames(), QStringList({"Form12"}));
-    EXPECT_TRUE(session.forms.Form12->isArmed(3));
+    EXPECT_TRUE(session.forms.Form12->isArmed(SaveTarget::GapReport));
     EXPECT_EQ(session.forms.Form12->Edit3->text(), "");
-    for (const int other : {1, 2, 4, 5, 6, 7})
-        EXPECT_FALSE(session.forms.Form12->isArmed(other));
+    for (const SaveTarget other : allSaveTargets) {
+        if (other != SaveTarget::GapReport) {
+            EXPECT_FALSE(session.forms.Form12->isArmed(other));
+        }
+    }
 }
 
 TEST_P(GapWindow, TabVisitsTheFieldsTheButtonsTheListAndTheCladdingIndex) {

@@ -1,10 +1,10 @@
 #include "app/forms.h"
+#include "models/fibre_kinds.h"
 #include "output/Unit12.h"
 #include "tests/support/gui_actions.h"
 #include "tests/support/modal.h"
 #include "toolkit/completing_combo_box.h"
 #include "toolkit/up_down.h"
-#include "windows/fibre_kind_texts.h"
 #include "windows/parameter/Unit9.h"
 
 #include <QLineEdit>
@@ -16,10 +16,15 @@ namespace {
 using gui_test::typeInto;
 
 const QString blanks(23, ' ');
-const QString stepUniform = fibre_kind_texts::list[0];
+QString listText(int kind) {
+    const std::string_view text = models::fibreKinds.at(kind).listText;
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+const QString stepUniform = listText(0);
 
 // A fresh set of windows with the radial offset parameter window shown. The save dialog is
-// closed without saving; each showing records what its target 5 held.
+// closed without saving; each showing records what its radial table target held.
 struct Session {
     explicit Session(const char* separator)
         : forms(toolkit::NumberText(separator))
@@ -28,7 +33,7 @@ struct Session {
         window.show();
         watcher.setAnswer("Form12", [this](QWidget& shown) {
             namesOffered.append(dialog.Edit5->text());
-            armedWhenShown.push_back(dialog.isArmed(5));
+            armedWhenShown.push_back(dialog.isArmed(SaveTarget::RadialTable));
             if (!nameToType.isEmpty())
                 dialog.Edit5->setText(nameToType);
             gui_test::ModalWatcher::closeWindow(shown);
@@ -75,7 +80,7 @@ TEST_P(RadialParameterWindow, StartsWithTheDesignedControlsAndNothingChosen) {
     EXPECT_EQ(window.Edit2->text(), "");
     ASSERT_EQ(window.ComboBox1->count(), 4);
     for (int kind = 0; kind < 4; ++kind)
-        EXPECT_EQ(window.ComboBox1->itemText(kind), fibre_kind_texts::list[kind]);
+        EXPECT_EQ(window.ComboBox1->itemText(kind), listText(kind));
     EXPECT_EQ(window.ComboBox1->currentIndex(), -1);
     ASSERT_EQ(window.ComboBox2->count(), 60);
     EXPECT_EQ(window.ComboBox2->itemText(0), "3");
@@ -193,14 +198,14 @@ struct Table {
     QString row(int radius) const { return lines.at(radius + 1); }
 };
 
-TEST_P(RadialParameterWindow, TheSaveButtonPutsTheTableIntoTheBufferAndArmsTargetFive) {
+TEST_P(RadialParameterWindow, TheSaveButtonPutsTheTableIntoTheBufferAndArmsTheRadialTableTarget) {
     Session session(GetParam());
     session.chooseKind(0);
     session.pickRadius(3);
     session.save();
     EXPECT_EQ(session.watcher.seenNames(), QStringList({"Form12"}));
     EXPECT_EQ(session.armedWhenShown, std::vector<bool>({true}));
-    EXPECT_TRUE(session.dialog.isArmed(5));
+    EXPECT_TRUE(session.dialog.isArmed(SaveTarget::RadialTable));
     EXPECT_FALSE(session.dialog.isVisible());
 
     const Table table{session.window.Memo1.lines()};
@@ -251,7 +256,7 @@ TEST_P(RadialParameterWindow, TwoUnsavedPressesStackTheTablesNewestFirstAndKeepT
     EXPECT_EQ(lines[127], "62" + blanks + shown("19.9244522610852"));
     EXPECT_EQ(session.namesOffered, QStringList({"", "смещения"}));
     EXPECT_EQ(session.dialog.Edit5->text(), "смещения");
-    EXPECT_TRUE(session.dialog.isArmed(5));
+    EXPECT_TRUE(session.dialog.isArmed(SaveTarget::RadialTable));
 }
 
 // A bad text, typed before a command; the error box names it and nothing changes.
@@ -287,7 +292,7 @@ TEST_P(RadialParameterWindow, ABadAttenuationStopsBothCommandsBeforeAnyChange) {
         EXPECT_EQ(session.errors(), QStringList({row.message, row.message}));
         EXPECT_EQ(session.window.Edit2->text(), shown("0.96408639972993"));
         EXPECT_EQ(session.window.Memo1.count(), 0);
-        EXPECT_FALSE(session.dialog.isArmed(5));
+        EXPECT_FALSE(session.dialog.isArmed(SaveTarget::RadialTable));
         EXPECT_EQ(session.watcher.seenNames(), QStringList({"ErrorBox", "ErrorBox"}));
     }
 }
@@ -304,7 +309,7 @@ TEST_P(RadialParameterWindow, ATypedRadiusThatIsNoItemStopsTheSaveBeforeAnyLine)
         EXPECT_EQ(session.errors(),
                   QStringList({QString("'%1' is not a valid integer value.").arg(typed)}));
         EXPECT_EQ(session.window.Memo1.count(), 0);
-        EXPECT_FALSE(session.dialog.isArmed(5));
+        EXPECT_FALSE(session.dialog.isArmed(SaveTarget::RadialTable));
     }
 }
 
@@ -326,7 +331,7 @@ TEST_P(RadialParameterWindow, AnOverflowAfterTheButtonKeepsTheResultOrTheRowsBef
     ASSERT_EQ(lines.size(), 4 + 9);
     EXPECT_EQ(lines[0], "Затухание = -3070 дБ");
     EXPECT_TRUE(lines.last().startsWith("11" + blanks + "-"));
-    EXPECT_FALSE(session.dialog.isArmed(5));
+    EXPECT_FALSE(session.dialog.isArmed(SaveTarget::RadialTable));
     EXPECT_EQ(session.watcher.seenNames(), QStringList({"ErrorBox", "ErrorBox"}));
 }
 

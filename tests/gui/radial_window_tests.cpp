@@ -1,9 +1,9 @@
 #include "app/Unit5.h"
 #include "app/forms.h"
+#include "models/fibre_kinds.h"
 #include "tests/support/gui_actions.h"
 #include "tests/support/modal.h"
 #include "windows/calculation/Unit2.h"
-#include "windows/fibre_kind_texts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,8 +19,19 @@ namespace {
 using gui_test::ModalWatcher;
 using gui_test::typeInto;
 
-const QString kindTexts[] = {fibre_kind_texts::list[0], fibre_kind_texts::list[1],
-                             fibre_kind_texts::list[2], fibre_kind_texts::list[3]};
+const QString kindTexts[] = {
+    "Со ступенчатым профилемпоказателя преломления и однородным возбуждением мод",
+    "Со ступенчатым профилемпоказателя преломления и учетом мод оболочки",
+    "С градиентным профилем показателя преломления и однородным возбуждением мод",
+    "С градиентным профилем показателя преломления и  учетом мод оболочки",
+};
+// The submenu spells the kinds correctly.
+const QString menuTexts[] = {
+    "Со ступенчатым профилем показателя преломления и однородным возбуждением мод",
+    "Со ступенчатым профилем показателя преломления и учетом мод оболочки",
+    "С градиентным профилем показателя преломления и однородным возбуждением мод",
+    "С градиентным профилем показателя преломления и учетом мод оболочки",
+};
 const QString coefficientTexts[] = {"0.64", "0.5", "0.85", "0.75"};
 const QString totalLoss = "полное затухание";
 const QString warningText = "Смещение не может быть больше диаметра сердцевины";
@@ -312,6 +323,7 @@ TEST_P(RadialWindow, TheSubmenuSelectsTheListItemAndComputesNothing) {
         const QStringList report = session.window.Memo1.lines();
         session.typeFields("3", "2");
 
+        EXPECT_EQ(session.submenuItem(kind)->text(), menuTexts[kind]);
         session.submenuItem(kind)->trigger();
         EXPECT_EQ(session.window.ComboBox1->currentIndex(), kind);
         EXPECT_EQ(session.window.ComboBox1->currentText(), kindTexts[kind]);

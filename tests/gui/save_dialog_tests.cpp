@@ -69,7 +69,7 @@ protected:
         radial.show();
     }
 
-    // A calculation with the step uniform kind, then its graph: target 1 armed.
+    // A calculation with the step uniform kind, then its graph: the graph target armed.
     void computeAndShowGraph() {
         gui_test::pickFromList(radial.ComboBox1, 0);
         click(radial.Button1);
@@ -125,8 +125,8 @@ TEST_F(SaveDialog, OneSaveWritesTheGraphAndTheReportIntoTheChosenFolder) {
               forms.Form4->chartImage().convertToFormat(QImage::Format_RGB32));
 
     EXPECT_EQ(radial.Memo1.count(), 0);
-    EXPECT_FALSE(dialog.isArmed(1));
-    EXPECT_FALSE(dialog.isArmed(2));
+    EXPECT_FALSE(dialog.isArmed(SaveTarget::Graph));
+    EXPECT_FALSE(dialog.isArmed(SaveTarget::RadialReport));
     EXPECT_EQ(dialog.Edit2->text(), "Отчет_1"); // hidden, its text kept
     EXPECT_FALSE(dialog.isVisible());
 }
@@ -155,13 +155,13 @@ TEST_F(SaveDialog, TheGraphWindowsCommandArmsNothing) {
     nameAndSave("first");
     bool graphArmed = true;
     watcher.setAnswer("Form12", [&](QWidget& modal) {
-        graphArmed = dialog.isArmed(1);
+        graphArmed = dialog.isArmed(SaveTarget::Graph);
         modal.close();
     });
     forms.Form4->N2->trigger();
     EXPECT_FALSE(graphArmed);
     click(radial.Button2);
-    EXPECT_TRUE(dialog.isArmed(1));
+    EXPECT_TRUE(dialog.isArmed(SaveTarget::Graph));
 }
 
 TEST_F(SaveDialog, ThePlacesWithoutAPathFailAndDisarmNothing) {
@@ -181,12 +181,12 @@ TEST_F(SaveDialog, ThePlacesWithoutAPathFailAndDisarmNothing) {
             stillOpen = dialog.isVisible();
             dialog.close();
         });
-        // Target 1 comes first, under its emptied name.
+        // The graph target comes first, under its emptied name.
         EXPECT_EQ(errorTexts().last(),
                   "Cannot create file \"/.bmp\". The selected item is not a folder.");
         EXPECT_TRUE(stillOpen);
-        EXPECT_TRUE(dialog.isArmed(1));
-        EXPECT_TRUE(dialog.isArmed(2));
+        EXPECT_TRUE(dialog.isArmed(SaveTarget::Graph));
+        EXPECT_TRUE(dialog.isArmed(SaveTarget::RadialReport));
         EXPECT_EQ(radial.Memo1.count(), lines);
         EXPECT_FALSE(QFileInfo::exists("/.bmp"));
         EXPECT_FALSE(QFileInfo::exists("/x.txt"));
@@ -223,13 +223,17 @@ TEST_F(SaveDialog, CalculationTargetsEmptyTheirNameParameterTargetsKeepIt) {
     dialog.Edit2->setText("old report");
     dialog.Edit5->setText("last table");
     dialog.armGraphTarget(*forms.Form4->Chart1);
-    dialog.armReportTarget(2, radial.Memo1);
-    dialog.armReportTarget(5, parameterReport);
+    dialog.armReportTarget(SaveTarget::RadialReport, radial.Memo1);
+    dialog.armReportTarget(SaveTarget::RadialTable, parameterReport);
     EXPECT_EQ(dialog.Edit1->text(), "");
     EXPECT_EQ(dialog.Edit2->text(), "");
     EXPECT_EQ(dialog.Edit5->text(), "last table");
-    for (int target = 1; target <= 7; ++target)
-        EXPECT_EQ(dialog.isArmed(target), target == 1 || target == 2 || target == 5) << target;
+    for (const SaveTarget target : allSaveTargets) {
+        EXPECT_EQ(dialog.isArmed(target), target == SaveTarget::Graph ||
+                                              target == SaveTarget::RadialReport ||
+                                              target == SaveTarget::RadialTable)
+            << static_cast<int>(target);
+    }
 
     // The highest armed field lies on top and takes the typing.
     dialog.show();
@@ -241,7 +245,7 @@ TEST_F(SaveDialog, CalculationTargetsEmptyTheirNameParameterTargetsKeepIt) {
 TEST_F(SaveDialog, OneSaveNeverReplacesAFileItWroteItself) {
     toolkit::ReportBuffer parameterReport({"table"});
     saveFromRadialWindow([&] {
-        dialog.armReportTarget(5, parameterReport);
+        dialog.armReportTarget(SaveTarget::RadialTable, parameterReport);
         dialog.Edit5->setText("same");
         dialog.Edit2->setText("same");
         click(dialog.BitBtn1);
@@ -250,8 +254,8 @@ TEST_F(SaveDialog, OneSaveNeverReplacesAFileItWroteItself) {
     EXPECT_EQ(errorTexts(), QStringList("Cannot create file \"" + inDesktop("same.txt") +
                                         "\". The file was already written by this save."));
     EXPECT_EQ(reportLines(contents(inDesktop("same.txt"))), QStringList{""});
-    EXPECT_FALSE(dialog.isArmed(2));
-    EXPECT_TRUE(dialog.isArmed(5));
+    EXPECT_FALSE(dialog.isArmed(SaveTarget::RadialReport));
+    EXPECT_TRUE(dialog.isArmed(SaveTarget::RadialTable));
     EXPECT_EQ(parameterReport.lines(), QStringList{"table"});
 }
 
@@ -261,7 +265,7 @@ class FileFault : public SaveDialog {
 protected:
     void expectNothingLost(const QString& oldFile) {
         EXPECT_EQ(contents(oldFile), "old\r\n");
-        EXPECT_TRUE(dialog.isArmed(2));
+        EXPECT_TRUE(dialog.isArmed(SaveTarget::RadialReport));
         EXPECT_EQ(radial.Memo1.lines(), QStringList{""});
     }
 };
@@ -308,7 +312,7 @@ int saveOverTheLimit(TForm12& dialog, TForm2& radial) {
     try {
         dialog.BitBtn1Click();
     } catch (const core::FileError& error) {
-        const bool kept = dialog.isArmed(2) && radial.Memo1.count() == 200;
+        const bool kept = dialog.isArmed(SaveTarget::RadialReport) && radial.Memo1.count() == 200;
         return std::string(error.what()) == "Stream write error" && kept ? 0 : 2;
     }
     return 1;
@@ -317,7 +321,7 @@ int saveOverTheLimit(TForm12& dialog, TForm2& radial) {
 TEST_F(FileFault, AWriteFailingPartWayLeavesTheOldFileWhole) {
     putFile(inDesktop("r.txt"), "old\r\n");
     radial.Memo1 = toolkit::ReportBuffer(QStringList(200, "Смещение = 1 мкм"));
-    dialog.armReportTarget(2, radial.Memo1);
+    dialog.armReportTarget(SaveTarget::RadialReport, radial.Memo1);
     dialog.Edit2->setText("r");
     const pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -383,13 +387,13 @@ TEST_F(SaveDialog, TheCloseBoxAndEscapeWriteNothing) {
     });
     EXPECT_TRUE(openAfterEscape);
     EXPECT_EQ(desktopFiles(), QStringList());
-    EXPECT_TRUE(dialog.isArmed(1));
-    EXPECT_TRUE(dialog.isArmed(2));
+    EXPECT_TRUE(dialog.isArmed(SaveTarget::Graph));
+    EXPECT_TRUE(dialog.isArmed(SaveTarget::RadialReport));
 }
 
 TEST_F(SaveDialog, TabVisitsTheGraphNameTheButtonTheFoldersThenTheReportNames) {
     dialog.armGraphTarget(*forms.Form4->Chart1);
-    dialog.armReportTarget(2, radial.Memo1);
+    dialog.armReportTarget(SaveTarget::RadialReport, radial.Memo1);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     const std::vector<QWidget*> visited = gui_test::tabVisits(dialog.Edit1, 5);

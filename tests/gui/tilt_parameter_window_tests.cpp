@@ -14,7 +14,7 @@ namespace {
 using gui_test::typeInto;
 
 // A fresh set of windows with the angular misalignment parameter window shown. The save dialog
-// is closed without saving; each showing records the name its target 7 offered.
+// is closed without saving; each showing records the name its tilt table target offered.
 struct Session {
     explicit Session(const char* separator)
         : forms(toolkit::NumberText(separator))
@@ -195,12 +195,12 @@ TEST_P(TiltParameterWindow, TheFirstChoiceRevealsTheButtonEvenWhenItFails) {
     EXPECT_EQ(session.window.Edit2->text(), "");
 }
 
-TEST_P(TiltParameterWindow, TheSaveButtonPutsTheReportAboveTheEmptyLineAndArmsTargetSeven) {
+TEST_P(TiltParameterWindow, TheSaveButtonPutsTheReportAboveTheEmptyLineAndArmsTheTiltTableTarget) {
     Session session(GetParam());
     session.choose(10);
     session.save();
     EXPECT_EQ(session.watcher.seenNames(), QStringList({"Form12"}));
-    EXPECT_TRUE(session.dialog.isArmed(7));
+    EXPECT_TRUE(session.dialog.isArmed(SaveTarget::TiltTable));
     EXPECT_EQ(session.window.Memo1.lines(), reportLines("1", "64") + QStringList({""}));
 }
 
@@ -253,7 +253,7 @@ TEST_P(TiltParameterWindow, AFailedSaveInsertsNoLineAndArmsNothing) {
         session.save();
         EXPECT_EQ(session.errors(), QStringList({row.message}));
         EXPECT_EQ(session.window.Memo1.lines(), QStringList({""}));
-        EXPECT_FALSE(session.dialog.isArmed(7));
+        EXPECT_FALSE(session.dialog.isArmed(SaveTarget::TiltTable));
         EXPECT_EQ(session.watcher.seenNames(), QStringList({"ErrorBox"}));
     }
 }

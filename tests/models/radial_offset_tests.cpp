@@ -244,4 +244,22 @@ TEST(RadialOffsetTable, RowsAreTheOffsetsForRadiiThreeToSixtyTwo) {
     EXPECT_EQ(shown(rows.back().value), "19.9244522610852");
 }
 
+// The double form of each coefficient is the double nearest to k, as a double literal gives it,
+// though both forms come from one table of extended values.
+TEST(FibreKinds, BothCoefficientFormsAreTheNearestToK) {
+    const struct {
+        RadialFibreKind kind;
+        double nearestDouble;
+        long double nearestExtended;
+    } cases[] = {{stepUniform, 0.64, 0.64L},
+                 {stepCladding, 0.5, 0.5L},
+                 {gradedUniform, 0.85, 0.85L},
+                 {gradedCladding, 0.75, 0.75L}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(models::fibreKind(row.kind).coefficientText);
+        EXPECT_EQ(models::profileCoefficient(row.kind), row.nearestDouble);
+        EXPECT_EQ(models::extendedProfileCoefficient(row.kind), row.nearestExtended);
+    }
+}
+
 } // namespace
