@@ -11,11 +11,8 @@
 
 namespace report_file {
 
-namespace {
-
-// Writes `bytes` to a temporary file beside `path` and renames it over `path`; on any failure
-// the old file stays as it was and no partial file is left. Unbuffered, so that a short write
-// (a full disk, a file-size limit) is seen here: a buffered flush takes it for success.
+// Unbuffered, so that a short write (a full disk, a file-size limit) is seen here: a buffered
+// flush takes it for success.
 void writeAtomically(const QString& path, std::string_view bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -24,6 +21,8 @@ void writeAtomically(const QString& path, std::string_view bytes) {
     if (file.write(bytes.data(), size) != size || !file.commit())
         throw core::FileError("Stream write error");
 }
+
+namespace {
 
 QByteArray bitmapBytes(const QImage& image) {
     QByteArray bytes;

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <string>
+#include <string_view>
 
 class QImage;
 
@@ -21,6 +22,9 @@ std::string reportText(const QStringList& lines);
 void writeReport(const QString& path, const QStringList& lines);
 // An uncompressed BMP (file header, information header, pixel rows) of the image.
 void writeBitmap(const QString& path, const QImage& image);
+// Writes `bytes` to a temporary file beside `path` and renames it over `path`; on any failure
+// the old file stays as it was and no partial file is left. The same errors.
+void writeAtomically(const QString& path, std::string_view bytes);
 
 [[noreturn]] void failToCreate(const QString& path, const QString& reason);
 
