@@ -195,6 +195,7 @@ void TForm2::Button2Click() {
     requestGraph({
         .bottomAxisTitle = "Смещение, мкм",
         .chartTitle = "График зависимости потерь от смещения",
+        .parameters = {"a = " + Edit1->text() + " мкм", ComboBox1->currentText()},
         .curve =
             [this](const models::CurvePointSink& sink) {
                 const std::int32_t radius = numbers().toInteger(Edit1->text());
