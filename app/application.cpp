@@ -12,6 +12,8 @@
 void substituteDesignFonts() {
     QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial", "DejaVu Sans"});
     QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans"});
+    QFont::insertSubstitutions("Arial Narrow",
+                               {"Nimbus Sans Narrow", "Liberation Sans Narrow", "DejaVu Sans"});
     QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "DejaVu Serif"});
     QFont::insertSubstitutions("Palatino Linotype", {"P052", "Palatino", "DejaVu Serif"});
     QFont::insertSubstitutions("Comic Sans MS", {"Comic Neue", "DejaVu Sans"});

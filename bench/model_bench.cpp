@@ -1,5 +1,5 @@
 // Cost per point of each loss curve with fault checking, and of the same loop and formulas
-// without it. Run with --benchmark_repetitions to compare medians.
+// without it, all on one thread. Run with --benchmark_repetitions to compare medians.
 
 #include "core/arithmetic.h"
 #include "models/detail/angular_misalignment_formulas.h"
@@ -47,50 +47,57 @@ template <class Draw> void measureCurve(benchmark::State& state, Draw draw) {
 
 void RadialCurveChecked(benchmark::State& state) {
     measureCurve(state, [](const models::CurvePointSink& sink) {
-        models::RadialLossCurve(radialRadius, radialKind, sink);
+        models::detail::radialLossCurve(models::detail::CheckedEvaluation{}, radialRadius,
+                                        radialKind, sink, models::oneThread);
     });
 }
 
 void RadialCurveUnchecked(benchmark::State& state) {
     measureCurve(state, [](const models::CurvePointSink& sink) {
-        models::detail::radialLossCurve(UncheckedEvaluation{}, radialRadius, radialKind, sink);
+        models::detail::radialLossCurve(UncheckedEvaluation{}, radialRadius, radialKind, sink,
+                                        models::oneThread);
     });
 }
 
 void SingleModeCurveChecked(benchmark::State& state) {
     measureCurve(state, [](const models::CurvePointSink& sink) {
-        models::SingleModeGapLossCurve(singleModeRadius, sink);
+        models::detail::singleModeGapLossCurve(models::detail::CheckedEvaluation{},
+                                               singleModeRadius, sink, models::oneThread);
     });
 }
 
 void SingleModeCurveUnchecked(benchmark::State& state) {
     measureCurve(state, [](const models::CurvePointSink& sink) {
-        models::detail::singleModeGapLossCurve(UncheckedEvaluation{}, singleModeRadius, sink);
+        models::detail::singleModeGapLossCurve(UncheckedEvaluation{}, singleModeRadius, sink,
+                                               models::oneThread);
     });
 }
 
 void MultimodeCurveChecked(benchmark::State& state) {
     measureCurve(state, [](const models::CurvePointSink& sink) {
-        models::MultimodeGapLossCurve(multimodeRadius, n0, n1, n2, sink);
+        models::detail::multimodeGapLossCurve(models::detail::CheckedEvaluation{}, multimodeRadius,
+                                              n0, n1, n2, sink, models::oneThread);
     });
 }
 
 void MultimodeCurveUnchecked(benchmark::State& state) {
     measureCurve(state, [](const models::CurvePointSink& sink) {
         models::detail::multimodeGapLossCurve(UncheckedEvaluation{}, multimodeRadius, n0, n1, n2,
-                                              sink);
+                                              sink, models::oneThread);
     });
 }
 
 void AngularCurveChecked(benchmark::State& state) {
     measureCurve(state, [](const models::CurvePointSink& sink) {
-        models::AngularLossCurve(n0, n1, n2, sink);
+        models::detail::angularLossCurve(models::detail::CheckedEvaluation{}, n0, n1, n2, sink,
+                                         models::oneThread);
     });
 }
 
 void AngularCurveUnchecked(benchmark::State& state) {
     measureCurve(state, [](const models::CurvePointSink& sink) {
-        models::detail::angularLossCurve(UncheckedEvaluation{}, n0, n1, n2, sink);
+        models::detail::angularLossCurve(UncheckedEvaluation{}, n0, n1, n2, sink,
+                                         models::oneThread);
     });
 }
 

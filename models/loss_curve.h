@@ -16,6 +16,26 @@ using TableRowSink = std::function<void(std::int32_t a, double value)>;
 // A curve that would go past this many points stops with CurvePointLimitError.
 constexpr std::size_t maxCurvePoints = 1'000'000;
 
+// How the points of a curve are shared out among threads. Every choice gives the same points,
+// bit for bit, and the same fault after the same points: the abscissas are formed in order, each
+// point is computed from its abscissa alone, and the sink gets the points in order on the
+// calling thread.
+struct CurveThreading {
+    // Threads that compute points beside the calling one; none: all on the calling thread.
+    std::size_t helperThreads = 0;
+    // Points computed on the calling thread before any helper starts, so that a curve no longer
+    // than this starts no thread.
+    std::size_t pointsBeforeHelpers = 0;
+    // Points per piece of work handed to a thread.
+    std::size_t chunkPoints = 1;
+};
+
+// Every point on the calling thread.
+constexpr CurveThreading oneThread{};
+
+// Helpers by the processor count, with the sizes measured to pay (bench/curve_threading_bench).
+CurveThreading machineCurveThreading();
+
 // The core radii of the inverse tables, both included.
 constexpr std::int32_t firstTableRadius = 3;
 constexpr std::int32_t lastTableRadius = 62;

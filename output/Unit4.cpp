@@ -27,6 +27,7 @@ TForm4::TForm4(GraphWindowServices& services)
     Series1 = &Chart1->addSeries(Qt::red, 1);
     Series2 = &Chart1->addSeries(Qt::green, 1);
     Series3 = &Chart1->addSeries(Qt::blue, 1);
+    nameAfterChart();
 
     N1 = addMenu("Меню");
     N2 = addMenuItem(N1, "Сохранить в файл");
@@ -42,8 +43,14 @@ void TForm4::graphRequest(const GraphSource& source, QWidget* requester) {
     Chart1->clearTitle();
     Chart1->addTitleLine(source.chartTitle);
     Series3->clear();
+    nameAfterChart();
     source.curve([this](double x, double y) { Series3->append(x, y); });
     showOver(requester);
+}
+
+void TForm4::nameAfterChart() {
+    // The window has no caption: it is read as the chart's title.
+    setAccessibleName(Chart1->titleLines().join(' '));
 }
 
 void TForm4::showOver(QWidget* requester) {

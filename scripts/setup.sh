@@ -12,6 +12,7 @@ PACKAGES=(
     xdg-utils
     qt6-translations-l10n qt6-svg-dev desktop-file-utils appstream
     libcli11-dev
+    libxml2-utils pngquant fonts-dejavu-extra
     g++-mingw-w64-x86-64-posix googletest wine wine64
 )
 

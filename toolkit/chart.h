@@ -98,6 +98,8 @@ public:
 
     // Series are drawn in the order they are added.
     LineSeries& addSeries(QColor colour, int penWidth);
+    const std::vector<std::unique_ptr<LineSeries>>& allSeries() const { return series_; }
+    const QString& decimalSeparator() const { return decimalSeparator_; }
 
     // The chart drawn into an image of the widget's size exactly as on screen.
     QImage renderImage() const;

@@ -42,4 +42,12 @@ void CompletingComboBox::completeTypedText(const QString& typed) {
         emit activated(match);
 }
 
+CompletingComboBox* addCompletingComboBox(QWidget* parent, int left, int top, int width, int height,
+                                          int itemHeight, const QFont& font) {
+    auto* list = new CompletingComboBox(parent, itemHeight);
+    list->setGeometry(left, top, width, height);
+    list->setFont(font);
+    return list;
+}
+
 } // namespace toolkit

@@ -17,4 +17,8 @@ private:
     void completeTypedText(const QString& typed);
 };
 
+// A completing list at (left, top); `itemHeight` is the height of its rows.
+CompletingComboBox* addCompletingComboBox(QWidget* parent, int left, int top, int width, int height,
+                                          int itemHeight, const QFont& font);
+
 } // namespace toolkit

@@ -58,4 +58,9 @@ void installKeyPressHandler(QWidget* field, KeyPressHandler handler) {
     new KeyFilter(field, std::move(handler));
 }
 
+void keepDigits(char32_t& key, char32_t first, char32_t last) {
+    if (!(key >= first && key <= last) && key != backspace)
+        key = 0;
+}
+
 } // namespace toolkit

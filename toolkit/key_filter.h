@@ -31,4 +31,8 @@ private:
 
 void installKeyPressHandler(QWidget* field, KeyPressHandler handler);
 
+// The rule of a digit field's handler: drops every typed character but the digits `first` to
+// `last` and backspace.
+void keepDigits(char32_t& key, char32_t first = U'0', char32_t last = U'9');
+
 } // namespace toolkit

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/arithmetic.h"
+#include "models/detail/curve_sampling.h"
 #include "models/detail/loss_formulas.h"
 #include "models/loss_curve.h"
 
 #include <cmath>
+#include <cstddef>
+#include <optional>
 
 namespace models::detail {
 
@@ -31,19 +34,34 @@ double angularAttenuationAt(Step step, double theta, long double n0, long double
     return attenuationOfEfficiency(step, step(1.0L - ratio));
 }
 
+template <class Evaluation> struct AngularCurve {
+    Evaluation evaluate;
+    long double n0;
+    long double denominator;
+
+    // Whole degrees, 0 to 90: exact in a double.
+    static constexpr double firstAbscissa = 0;
+    static constexpr std::size_t pointLimit = largestCurveAngle + 1;
+
+    static double nextAbscissa(double theta) { return theta + 1; }
+
+    std::optional<CurvePoint> pointAt(double theta) const {
+        return CurvePoint{evaluate(
+            [&](auto step) { return angularAttenuationAt(step, theta, n0, denominator); })};
+    }
+
+    static void afterLimit(double) {}
+};
+
 template <class Evaluation>
 void angularLossCurve(Evaluation evaluate, double n0, double n1, double n2,
-                      const CurvePointSink& sink) {
+                      const CurvePointSink& sink,
+                      const CurveThreading& threading = machineCurveThreading()) {
     // The indices hold for every angle, so the denominator is formed once, ahead of the first
     // point.
     const long double denominator = evaluate(
         [&](auto step) { return angularDenominator(step, n1, indexDifference(step, n1, n2)); });
-    for (int degrees = 0; degrees <= largestCurveAngle; ++degrees) {
-        const double theta = degrees;
-        sink(theta, evaluate([&](auto step) {
-                 return angularAttenuationAt(step, theta, n0, denominator);
-             }));
-    }
+    sampleCurve(AngularCurve<Evaluation>{evaluate, n0, denominator}, threading, sink);
 }
 
 } // namespace models::detail

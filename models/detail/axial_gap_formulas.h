@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/arithmetic.h"
+#include "models/detail/curve_sampling.h"
 #include "models/detail/loss_formulas.h"
 #include "models/loss_curve.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace models::detail {
 
@@ -48,18 +50,30 @@ template <class Step> double multimodeAttenuation(Step step, long double rootTer
     return attenuationOfEfficiency(step, step(1.0L - rootTerm));
 }
 
-template <class Evaluation>
-void singleModeGapLossCurve(Evaluation evaluate, std::int32_t a, const CurvePointSink& sink) {
-    double gap = 0;
-    for (std::size_t count = 0; count < singleModeCurvePoints; ++count) {
-        const double attenuation = evaluate([&](auto step) {
+template <class Evaluation> struct SingleModeCurve {
+    Evaluation evaluate;
+    std::int32_t a;
+
+    static constexpr double firstAbscissa = 0;
+    static constexpr std::size_t pointLimit = singleModeCurvePoints;
+
+    static double nextAbscissa(double gap) { return nextGridAbscissa(gap, gapStep); }
+
+    std::optional<CurvePoint> pointAt(double gap) const {
+        return CurvePoint{evaluate([&](auto step) {
             const long double fourGapSquare = step(step(4 * static_cast<long double>(gap)) * gap);
             const long double gapSquare = step(static_cast<long double>(gap) * gap);
             return singleModeAttenuation(step, fourGapSquare, gapSquare, a);
-        });
-        sink(gap, attenuation);
-        gap = static_cast<double>(static_cast<long double>(gap) + gapStep);
+        })};
     }
+
+    static void afterLimit(double) {}
+};
+
+template <class Evaluation>
+void singleModeGapLossCurve(Evaluation evaluate, std::int32_t a, const CurvePointSink& sink,
+                            const CurveThreading& threading = machineCurveThreading()) {
+    sampleCurve(SingleModeCurve<Evaluation>{evaluate, a}, threading, sink);
 }
 
 struct MultimodeCurvePoint {
@@ -67,30 +81,41 @@ struct MultimodeCurvePoint {
     double attenuation;
 };
 
+template <class Evaluation> struct MultimodeCurve {
+    Evaluation evaluate;
+    long double n1;
+    long double denominator;
+
+    static constexpr double firstAbscissa = 0;
+    static constexpr std::size_t pointLimit = maxCurvePoints;
+
+    // Bounded by the point limit, the gap stays far inside the double range.
+    static double nextAbscissa(double gap) { return nextGridAbscissa(gap, gapStep); }
+
+    // The point whose root term first reaches the stop value is the last.
+    std::optional<CurvePoint> pointAt(double gap) const {
+        const MultimodeCurvePoint point = evaluate([&](auto step) {
+            const long double quotient = multimodeQuotient(step, gap, n1, denominator);
+            const double rootTerm = step(static_cast<double>(step(core::squareRoot(quotient))));
+            return MultimodeCurvePoint{rootTerm, multimodeAttenuation(step, rootTerm)};
+        });
+        return CurvePoint{point.attenuation, !(point.rootTerm < multimodeStopRootTerm)};
+    }
+
+    [[noreturn]] static void afterLimit(double) { throw CurvePointLimitError(); }
+};
+
 template <class Evaluation>
 void multimodeGapLossCurve(Evaluation evaluate, std::int32_t a, double n0, double n1, double n2,
-                           const CurvePointSink& sink) {
+                           const CurvePointSink& sink,
+                           const CurveThreading& threading = machineCurveThreading()) {
     // The radius and the indices hold for every point, so the terms made of them alone are
     // formed once, ahead of the first point.
     const double delta = evaluate([&](auto step) { return indexDifference(step, n1, n2); });
     const std::int32_t eightRadius = core::checkedMultiply(8, a);
     const long double denominator =
         evaluate([&](auto step) { return multimodeDenominator(step, eightRadius, n0, delta); });
-    double gap = 0;
-    for (std::size_t count = 0;; ++count) {
-        if (count == maxCurvePoints)
-            throw CurvePointLimitError();
-        const MultimodeCurvePoint point = evaluate([&](auto step) {
-            const long double quotient = multimodeQuotient(step, gap, n1, denominator);
-            const double rootTerm = step(static_cast<double>(step(core::squareRoot(quotient))));
-            return MultimodeCurvePoint{rootTerm, multimodeAttenuation(step, rootTerm)};
-        });
-        sink(gap, point.attenuation);
-        // Bounded by the point limit, the gap stays far inside the double range.
-        gap = static_cast<double>(static_cast<long double>(gap) + gapStep);
-        if (!(point.rootTerm < multimodeStopRootTerm))
-            return;
-    }
+    sampleCurve(MultimodeCurve<Evaluation>{evaluate, n1, denominator}, threading, sink);
 }
 
 } // namespace models::detail

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/detail/curve_sampling.h"
 #include "models/detail/loss_formulas.h"
 #include "models/loss_curve.h"
 #include "models/radial_offset.h"
@@ -29,30 +30,41 @@ bool radialCurveContinues(Step step, RadialFibreKind kind, std::int32_t a, long 
     return step(step(k * offset) / radius) < 1;
 }
 
-template <class Evaluation>
-void radialLossCurve(Evaluation evaluate, std::int32_t a, RadialFibreKind kind,
-                     const CurvePointSink& sink) {
-    constexpr double firstOffset = 0.0001;
-    constexpr double offsetStep = 0.01;
-    const long double k = extendedProfileCoefficient(kind);
-    double offset = firstOffset;
-    for (std::size_t count = 0;; ++count) {
-        if (count == maxCurvePoints) {
-            if (evaluate([&](auto step) { return radialCurveContinues(step, kind, a, k, offset); }))
-                throw CurvePointLimitError();
-            return;
-        }
-        const std::optional<double> attenuation = evaluate([&](auto step) -> std::optional<double> {
+template <class Evaluation> struct RadialCurve {
+    Evaluation evaluate;
+    std::int32_t a;
+    RadialFibreKind kind;
+    long double k;
+
+    static constexpr double firstAbscissa = 0.0001;
+    static constexpr std::size_t pointLimit = maxCurvePoints;
+
+    static double nextAbscissa(double offset) { return nextGridAbscissa(offset, 0.01); }
+
+    bool continuesAt(double offset) const {
+        return evaluate([&](auto step) { return radialCurveContinues(step, kind, a, k, offset); });
+    }
+
+    std::optional<CurvePoint> pointAt(double offset) const {
+        return evaluate([&](auto step) -> std::optional<CurvePoint> {
             if (!radialCurveContinues(step, kind, a, k, offset))
                 return std::nullopt;
-            return attenuationOfEfficiency(step, radialEfficiency(step, offset, a, k));
+            return CurvePoint{attenuationOfEfficiency(step, radialEfficiency(step, offset, a, k))};
         });
-        if (!attenuation)
-            return;
-        sink(offset, *attenuation);
-        // Bounded by the point limit, the offset stays far inside the double range.
-        offset = static_cast<double>(static_cast<long double>(offset) + offsetStep);
     }
+
+    void afterLimit(double offset) const {
+        if (continuesAt(offset))
+            throw CurvePointLimitError();
+    }
+};
+
+template <class Evaluation>
+void radialLossCurve(Evaluation evaluate, std::int32_t a, RadialFibreKind kind,
+                     const CurvePointSink& sink,
+                     const CurveThreading& threading = machineCurveThreading()) {
+    const RadialCurve<Evaluation> curve{evaluate, a, kind, extendedProfileCoefficient(kind)};
+    sampleCurve(curve, threading, sink);
 }
 
 } // namespace models::detail

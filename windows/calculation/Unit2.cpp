@@ -1,15 +1,14 @@
 // The radial offset calculation window: the loss for a core radius, an offset and a fibre kind.
 #include "windows/calculation/Unit2.h"
 
-#include "models/radial_offset.h"
 #include "output/graph_source.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/key_filter.h"
 #include "toolkit/number_text.h"
 #include "toolkit/up_down.h"
 #include "windows/fibre_kind_list.h"
 #include "windows/field_text.h"
-#include "windows/task_services.h"
 
 #include <QMenu>
 
@@ -17,25 +16,13 @@ using namespace toolkit;
 
 using fibre_kind_list::coefficientText;
 using fibre_kind_list::menuText;
-using field_text::characterCount;
-using field_text::firstCharacter;
 using models::RadialFibreKind;
 
 TForm2::TForm2(TaskServices& services)
-    : Form({.name = "Form2",
-            .caption = "Радиальное смещение (децентровка)",
-            .clientWidth = 601,
-            .clientHeight = 561,
-            .left = 240,
-            .top = 76,
-            .borderIcons = BorderIcon::SystemMenu,
-            .hasMenu = true})
-    , services_(services) {
-    const QFont windowFont = pixelFont("MS Sans Serif", 11);
-    const QFont labelFont = pixelFont("MS Sans Serif", 13);
-    setFont(windowFont);
+    : TaskWindow(calculationFrame("Form2", "Радиальное смещение (децентровка)", 240, 76), services,
+                 SaveTarget::RadialReport, {QString()}) {
     QWidget* area = client();
-    Image1 = addPicture(area, 0, 0, 601, 561, ":/pictures/radial_background.jpg");
+    Image1 = addBackground(":/pictures/radial_background.jpg");
     Label1 = addLabel(area, 24, 432, "Вид волокна", labelFont);
     Label6 = addLabel(area, 24, 392, "Смещение", labelFont);
     Label7 = addLabel(area, 24, 360, "Радиус сердцевины", labelFont);
@@ -59,22 +46,29 @@ TForm2::TForm2(TaskServices& services)
     Button1 = addButton(area, 296, 352, 121, 33, "Просчитать", windowFont);
     Button2 = addButton(area, 432, 352, 137, 33, "Показать график", windowFont);
     ComboBox1 = addDropDownList(area, 24, 456, 473, 22, 16, windowFont);
-    Memo1 = ReportBuffer({QString()});
+
+    nameByCaption(Edit1, Label7, Label13);
+    nameByCaption(Edit2, Label6, Label12);
+    nameByCaption(ComboBox1, Label1);
+    nameByCaption(Label3, Label2);
+    nameByCaption(Label9, Label8);
+    nameByCaption(Label11, Label10, Label14);
+    describeByLegend(Image3, {Label4->text(), Label5->text()});
 
     setTabSequence({Edit1, Edit2, Button1, Button2, ComboBox1});
 
-    N1 = addMenu("Меню");
-    N4 = addMenuItem(N1, "Сохранить в файл");
-    N5 = addMenuItem(N1, "Выход");
-    N2 = addMenu("Опции");
-    N6 = N2->addMenu("Вид волокна");
+    addCommonMenu({.menu = &N1,
+                   .save = &N4,
+                   .exit = &N5,
+                   .options = &N2,
+                   .kindSubmenu = &N6,
+                   .graph = &N11,
+                   .help = &N3,
+                   .helpItem = &N12});
     N7 = addMenuItem(N6, menuText(RadialFibreKind::StepUniform));
     N8 = addMenuItem(N6, menuText(RadialFibreKind::StepCladdingModes));
     N9 = addMenuItem(N6, menuText(RadialFibreKind::GradedUniform));
     N10 = addMenuItem(N6, menuText(RadialFibreKind::GradedCladdingModes));
-    N11 = addMenuItem(N2, "Показать график");
-    N3 = addMenu("Помощь");
-    N12 = addMenuItem(N3, "Справка");
 
     installKeyPressHandler(Edit1, [this](char32_t& key) { Edit1KeyPress(key); });
     installKeyPressHandler(Edit2, [this](char32_t& key) { Edit1KeyPress(key); });
@@ -98,8 +92,7 @@ void TForm2::FormCreate() {
 }
 
 void TForm2::Edit1KeyPress(char32_t& key) {
-    if (!(key >= U'0' && key <= U'9') && key != U'\b')
-        key = 0;
+    keepDigits(key);
 }
 
 void TForm2::ComboBox1Select() {
@@ -130,89 +123,87 @@ void TForm2::N10Click() {
 }
 
 void TForm2::N4Click() {
-    services_.saveReport(SaveTarget::RadialReport, Memo1);
+    saveReport();
 }
 
 void TForm2::N5Click() {
-    close();
+    exitWindow();
 }
 
 void TForm2::N12Click() {
-    services_.runHelpCommand();
-}
-
-bool TForm2::fieldsAreValid(const QString& radius, const QString& offset) const {
-    const NumberText& numbers = services_.numbers();
-    // Leading characters first: a pasted non-digit is named here.
-    const bool radiusLeadsWithNonZero =
-        !radius.isEmpty() && numbers.toInteger(firstCharacter(radius)) != 0;
-    const bool offsetLeadsWithNonZero =
-        characterCount(offset) < 2 || numbers.toInteger(firstCharacter(offset)) != 0;
-    const auto hasOneToThree = [](const QString& text) {
-        const qsizetype length = characterCount(text);
-        return length >= 1 && length <= 3;
-    };
-    return hasOneToThree(radius) && hasOneToThree(offset) && radiusLeadsWithNonZero &&
-           offsetLeadsWithNonZero;
+    runHelpCommand();
 }
 
 void TForm2::Button1Click() {
-    std::int32_t radius = 0;
-    std::int32_t offset = 0;
-    const QString radiusText = Edit1->text();
-    const QString offsetText = Edit2->text();
-    if (!fieldsAreValid(radiusText, offsetText)) {
-        Edit2->setText("0");
-        Edit1->setText("3");
-    } else {
-        // The offset is converted before the radius, so a bad offset is the one named.
-        offset = services_.numbers().toInteger(offsetText);
-        radius = services_.numbers().toInteger(radiusText);
-        calculate(radius, offset);
-    }
-    insertReport(radius, offset);
+    const std::optional<Fields> fields = readFields();
+    if (!fields)
+        resetFields();
+    else if (const std::optional<models::RadialAttenuationResult> result = compute(*fields))
+        showResult(*result);
+    insertReport(fields.value_or(Fields{}));
 }
 
-void TForm2::calculate(std::int32_t radius, std::int32_t offset) {
-    if (2 * radius < offset) {
+std::optional<TForm2::Fields> TForm2::readFields() const {
+    const QString radius = Edit1->text();
+    const QString offset = Edit2->text();
+    // Leading characters first: a pasted non-digit is named here.
+    const bool radiusLeadsWithNonZero = field_text::leadsWithNonZero(numbers(), radius);
+    const bool offsetLeadsWithNonZero = field_text::leadsWithNonZeroIfLonger(numbers(), offset);
+    if (!(field_text::hasOneToThreeCharacters(radius) &&
+          field_text::hasOneToThreeCharacters(offset) && radiusLeadsWithNonZero &&
+          offsetLeadsWithNonZero))
+        return std::nullopt;
+    // The offset is converted before the radius, so a bad offset is the one named.
+    const std::int32_t offsetValue = numbers().toInteger(offset);
+    return Fields{.radius = numbers().toInteger(radius), .offset = offsetValue};
+}
+
+void TForm2::resetFields() {
+    Edit2->setText("0");
+    Edit1->setText("3");
+}
+
+std::optional<models::RadialAttenuationResult> TForm2::compute(const Fields& fields) {
+    if (2 * fields.radius < fields.offset) {
         showWarning(this, "Warning", "Смещение не может быть больше диаметра сердцевины");
-        return;
+        return std::nullopt;
     }
     if (ComboBox1->currentIndex() < 0) {
-        services_.showFibreKindNotice();
-        return;
+        showFibreKindNotice();
+        return std::nullopt;
     }
-    const auto kind = static_cast<models::RadialFibreKind>(ComboBox1->currentIndex());
-    const models::RadialAttenuationResult result = models::RadialAttenuation(radius, offset, kind);
-    Label9->setCaption(services_.numbers().format(result.efficiency));
-    Label11->setCaption(result.attenuation ? services_.numbers().format(*result.attenuation)
+    const auto kind = static_cast<RadialFibreKind>(ComboBox1->currentIndex());
+    return models::RadialAttenuation(fields.radius, fields.offset, kind);
+}
+
+void TForm2::showResult(const models::RadialAttenuationResult& result) {
+    Label9->setCaption(numbers().format(result.efficiency));
+    Label11->setCaption(result.attenuation ? numbers().format(*result.attenuation)
                                            : QString("полное затухание"));
 }
 
-void TForm2::insertReport(std::int32_t radius, std::int32_t offset) {
-    const QStringList lines{
-        "Радиус сердцевины = " + QString::number(radius) + " мкм",
-        "Смещение = " + QString::number(offset) + " мкм",
+void TForm2::insertReport(const Fields& fields) {
+    Memo1.insertAtTop({
+        "Радиус сердцевины = " + QString::number(fields.radius) + " мкм",
+        "Смещение = " + QString::number(fields.offset) + " мкм",
         "Вид волокна: " + ComboBox1->currentText(),
         "Затухание " + Label11->text() + " дБ",
-    };
-    Memo1.insertAtTop(lines);
+    });
 }
 
 void TForm2::Button2Click() {
-    const GraphSource source{
+    requestGraph({
         .bottomAxisTitle = "Смещение, мкм",
         .chartTitle = "График зависимости потерь от смещения",
         .curve =
             [this](const models::CurvePointSink& sink) {
-                const std::int32_t radius = services_.numbers().toInteger(Edit1->text());
+                const std::int32_t radius = numbers().toInteger(Edit1->text());
                 // The offset is converted too, though the curve does not use it.
-                static_cast<void>(services_.numbers().toInteger(Edit2->text()));
-                std::optional<models::RadialFibreKind> kind;
+                static_cast<void>(numbers().toInteger(Edit2->text()));
+                std::optional<RadialFibreKind> kind;
                 if (ComboBox1->currentIndex() >= 0)
-                    kind = static_cast<models::RadialFibreKind>(ComboBox1->currentIndex());
+                    kind = static_cast<RadialFibreKind>(ComboBox1->currentIndex());
                 models::RadialLossCurve(radius, kind, sink);
             },
-    };
-    services_.requestGraph(source, this);
+    });
 }

@@ -1,19 +1,18 @@
 // The radial offset calculation window: the loss for a core radius, an offset and a fibre kind.
 #pragma once
 
-#include "models/fibre_kinds.h"
+#include "models/radial_offset.h"
 #include "toolkit/controls.h"
-#include "toolkit/form.h"
-#include "toolkit/report_buffer.h"
+#include "windows/task_window.h"
 
 #include <cstdint>
+#include <optional>
 
-class TaskServices;
 namespace toolkit {
 class UpDown;
 }
 
-class TForm2 : public toolkit::Form {
+class TForm2 : public TaskWindow {
     Q_OBJECT
 public:
     explicit TForm2(TaskServices& services);
@@ -23,17 +22,17 @@ public:
     toolkit::Label *Label1, *Label2, *Label4, *Label5, *Label6, *Label7, *Label8, *Label10,
         *Label12, *Label13, *Label14;
 
-    QLineEdit* Edit1;            // core radius a, µm (digits only)
-    toolkit::UpDown* UpDown1;    // steps Edit1 within 3 … 50
-    QLineEdit* Edit2;            // offset x, µm (digits only)
-    toolkit::UpDown* UpDown2;    // steps Edit2 within 0 … 65
-    QComboBox* ComboBox1;        // fibre kind, none chosen at first
-    toolkit::Label* Label3;      // profile coefficient k of the chosen kind
-    toolkit::Label* Label9;      // coupling efficiency η as shown
-    toolkit::Label* Label11;     // attenuation as shown, or "полное затухание"
-    QPushButton* Button1;        // "Просчитать"
-    QPushButton* Button2;        // "Показать график"
-    toolkit::ReportBuffer Memo1; // the report, newest press first; starts with one empty line
+    QLineEdit* Edit1;         // core radius a, µm (digits only)
+    toolkit::UpDown* UpDown1; // steps Edit1 within 3 … 50
+    QLineEdit* Edit2;         // offset x, µm (digits only)
+    toolkit::UpDown* UpDown2; // steps Edit2 within 0 … 65
+    QComboBox* ComboBox1;     // fibre kind, none chosen at first
+    toolkit::Label* Label3;   // profile coefficient k of the chosen kind
+    toolkit::Label* Label9;   // coupling efficiency η as shown
+    toolkit::Label* Label11;  // attenuation as shown, or "полное затухание"
+    QPushButton* Button1;     // "Просчитать"
+    QPushButton* Button2;     // "Показать график"
+    // Memo1: the report, newest press first; starts with one empty line.
 
     QMenu* N1;   // "Меню"
     QAction* N4; //   "Сохранить в файл"
@@ -59,10 +58,18 @@ public:
     void N12Click();
 
 private:
-    void chooseFibreKind(models::RadialFibreKind kind);
-    bool fieldsAreValid(const QString& radius, const QString& offset) const;
-    void calculate(std::int32_t radius, std::int32_t offset);
-    void insertReport(std::int32_t radius, std::int32_t offset);
+    // The numbers a press reports: 0 and 0 when the fields were reset.
+    struct Fields {
+        std::int32_t radius = 0;
+        std::int32_t offset = 0;
+    };
+    // Converts the fields once their lengths and leading digits pass; empty when they do not.
+    std::optional<Fields> readFields() const;
+    void resetFields();
+    // Empty after the warning or the fibre kind notice: nothing to compute.
+    std::optional<models::RadialAttenuationResult> compute(const Fields& fields);
+    void showResult(const models::RadialAttenuationResult& result);
+    void insertReport(const Fields& fields);
 
-    TaskServices& services_;
+    void chooseFibreKind(models::RadialFibreKind kind);
 };

@@ -3,20 +3,17 @@
 
 #include "models/axial_gap.h"
 #include "output/graph_source.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/key_filter.h"
 #include "toolkit/number_text.h"
 #include "toolkit/up_down.h"
 #include "windows/field_text.h"
-#include "windows/task_services.h"
 
 #include <QMenu>
 
 #include <cstdint>
 
 using namespace toolkit;
-
-using field_text::characterCount;
-using field_text::firstCharacter;
 
 namespace {
 
@@ -26,20 +23,10 @@ enum GapFibreKind { SingleMode = 0, Multimode = 1 };
 } // namespace
 
 TForm3::TForm3(TaskServices& services)
-    : Form({.name = "Form3",
-            .caption = "Осевое рассогласование",
-            .clientWidth = 601,
-            .clientHeight = 561,
-            .left = 241,
-            .top = 76,
-            .borderIcons = BorderIcon::SystemMenu,
-            .hasMenu = true})
-    , services_(services) {
-    const QFont windowFont = pixelFont("MS Sans Serif", 11);
-    const QFont labelFont = pixelFont("MS Sans Serif", 13);
-    setFont(windowFont);
+    : TaskWindow(calculationFrame("Form3", "Осевое рассогласование", 241, 76), services,
+                 SaveTarget::GapReport) {
     QWidget* area = client();
-    Image1 = addPicture(area, 0, 0, 601, 561, ":/pictures/radial_background.jpg");
+    Image1 = addBackground(":/pictures/radial_background.jpg");
     Label1 = addLabel(area, 312, 352, "Вид волокна", labelFont);
     Label2 = addLabel(area, 24, 416, "Показатель преломления среды", labelFont);
     Label3 = addLabel(area, 24, 496, "Показатель преломления сердцевины", labelFont);
@@ -47,9 +34,9 @@ TForm3::TForm3(TaskServices& services)
     Label5 = addLabel(area, 24, 352, "Радиус сердцевины", labelFont);
     Label6 = addLabel(area, 392, 520, "Затухание", labelFont);
     Image2 = addPicture(area, 48, 24, 505, 305, ":/pictures/white_panel.png");
-    // The result has 88 pixels before "дБ": a narrow face of the window font's size keeps the 15
-    // digits of a value clear of it, as the design's bitmap font did.
-    Label7 = addLabel(area, 472, 520, "", pixelFont("Nimbus Sans Narrow", 11));
+    // The result has 88 pixels before "дБ": the narrow face of the window font's size keeps the
+    // 15 digits of a value clear of it, as the design's bitmap font did.
+    Label7 = addLabel(area, 472, 520, "", pixelFont("Arial Narrow", 11));
     Label8 = addLabel(area, 480, 384, "мкм", labelFont);
     Label9 = addLabel(area, 256, 352, "мкм", labelFont);
     Label10 = addLabel(area, 560, 520, "дБ", labelFont);
@@ -72,18 +59,28 @@ TForm3::TForm3(TaskServices& services)
     Edit5 = addEdit(area, 288, 528, 65, 21, "1", windowFont);
     UpDown5 = addUpDown(area, Edit5, 353, 528, 16, 21, 1, 5, 1);
 
+    nameByCaption(Edit1, Label2);
+    nameByCaption(Edit2, Label3);
+    nameByCaption(Edit3, Label4, Label8);
+    nameByCaption(Edit4, Label5, Label9);
+    nameByCaption(Edit5, Label11);
+    nameByCaption(ComboBox1, Label1);
+    nameByCaption(Label7, Label6, Label10);
+    describeByLegend(Image3, {Label12->text(), Label13->text()});
+
     setTabSequence({Edit1, Edit2, Edit3, Edit4, Button1, Button2, ComboBox1, Edit5});
 
-    N1 = addMenu("Меню");
-    N4 = addMenuItem(N1, "Сохранить в файл");
-    N5 = addMenuItem(N1, "Выход");
-    N2 = addMenu("Опции");
-    N6 = N2->addMenu("Вид волокна");
+    addCommonMenu({.menu = &N1,
+                   .save = &N4,
+                   .exit = &N5,
+                   .options = &N2,
+                   .kindSubmenu = &N6,
+                   .graph = &N9,
+                   .help = &N3,
+                   .helpItem = &N10,
+                   .helpCaption = "Сравка"});
     N7 = addMenuItem(N6, "Одномодовое");
     N8 = addMenuItem(N6, "Многомодовое");
-    N9 = addMenuItem(N2, "Показать график");
-    N3 = addMenu("Помощь");
-    N10 = addMenuItem(N3, "Сравка");
 
     for (QLineEdit* index : {Edit1, Edit2, Edit5})
         installKeyPressHandler(index, [this](char32_t& key) { Edit1KeyPress(key); });
@@ -109,22 +106,20 @@ void TForm3::FormCreate() {
 
 // The refractive indices: the digits 1 to 5.
 void TForm3::Edit1KeyPress(char32_t& key) {
-    if (!(key >= U'1' && key <= U'5') && key != U'\b')
-        key = 0;
+    keepDigits(key, U'1', U'5');
 }
 
 // The radius and the gap: the digits 0 to 9.
 void TForm3::Edit4KeyPress(char32_t& key) {
-    if (!(key >= U'0' && key <= U'9') && key != U'\b')
-        key = 0;
+    keepDigits(key);
 }
 
 void TForm3::N4Click() {
-    services_.saveReport(SaveTarget::GapReport, Memo1);
+    saveReport();
 }
 
 void TForm3::N5Click() {
-    close();
+    exitWindow();
 }
 
 void TForm3::N7Click() {
@@ -136,25 +131,37 @@ void TForm3::N8Click() {
 }
 
 void TForm3::N10Click() {
-    services_.runHelpCommand();
+    runHelpCommand();
 }
 
-bool TForm3::fieldsAreValid() const {
-    const NumberText& numbers = services_.numbers();
+void TForm3::Button1Click() {
+    const std::optional<Fields> fields = readFields();
+    if (!fields)
+        resetFields();
+    else if (const std::optional<double> attenuation = compute(*fields))
+        showResult(*attenuation);
+    insertReport();
+}
+
+std::optional<TForm3::Fields> TForm3::readFields() const {
     const QString gap = Edit3->text();
     const QString radius = Edit4->text();
     // Leading characters first, the gap's before the radius's: a pasted non-digit is named here.
-    const bool gapLeadsWithNonZero =
-        characterCount(gap) <= 1 || numbers.toInteger(firstCharacter(gap)) != 0;
-    const bool radiusLeadsWithNonZero =
-        !radius.isEmpty() && numbers.toInteger(firstCharacter(radius)) != 0;
-    const auto hasOne = [](const QLineEdit* field) { return characterCount(field->text()) == 1; };
-    const auto hasOneToThree = [](const QString& text) {
-        const qsizetype length = characterCount(text);
-        return length >= 1 && length <= 3;
+    const bool gapLeadsWithNonZero = field_text::leadsWithNonZeroIfLonger(numbers(), gap);
+    const bool radiusLeadsWithNonZero = field_text::leadsWithNonZero(numbers(), radius);
+    const auto hasOne = [](const QLineEdit* field) {
+        return field_text::characterCount(field->text()) == 1;
     };
-    return hasOne(Edit1) && hasOne(Edit2) && hasOne(Edit5) && hasOneToThree(gap) &&
-           hasOneToThree(radius) && gapLeadsWithNonZero && radiusLeadsWithNonZero;
+    if (!(hasOne(Edit1) && hasOne(Edit2) && hasOne(Edit5) &&
+          field_text::hasOneToThreeCharacters(gap) && field_text::hasOneToThreeCharacters(radius) &&
+          gapLeadsWithNonZero && radiusLeadsWithNonZero))
+        return std::nullopt;
+    // Converted in this order, so the first bad text is the one named.
+    return Fields{.gap = numbers().toInteger(gap),
+                  .radius = numbers().toInteger(radius),
+                  .medium = numbers().toInteger(Edit1->text()),
+                  .core = numbers().toInteger(Edit2->text()),
+                  .cladding = numbers().toInteger(Edit5->text())};
 }
 
 void TForm3::resetFields() {
@@ -165,38 +172,26 @@ void TForm3::resetFields() {
     Edit5->setText("1");
 }
 
-void TForm3::Button1Click() {
-    if (fieldsAreValid())
-        calculate();
-    else
-        resetFields();
-    insertReport();
-}
-
-void TForm3::calculate() {
-    const NumberText& numbers = services_.numbers();
-    const std::int32_t gap = numbers.toInteger(Edit3->text());
-    const std::int32_t radius = numbers.toInteger(Edit4->text());
-    const std::int32_t medium = numbers.toInteger(Edit1->text());
-    const std::int32_t core = numbers.toInteger(Edit2->text());
-    const std::int32_t cladding = numbers.toInteger(Edit5->text());
+std::optional<double> TForm3::compute(const Fields& fields) {
     switch (ComboBox1->currentIndex()) {
     case SingleMode:
-        Label7->setCaption(numbers.format(models::SingleModeGapAttenuation(gap, radius)));
-        break;
+        return models::SingleModeGapAttenuation(fields.gap, fields.radius);
     case Multimode:
-        Label7->setCaption(
-            numbers.format(models::MultimodeGapAttenuation(gap, radius, medium, core, cladding)));
-        break;
+        return models::MultimodeGapAttenuation(fields.gap, fields.radius, fields.medium,
+                                               fields.core, fields.cladding);
     default:
-        services_.showFibreKindNotice();
-        break;
+        showFibreKindNotice();
+        return std::nullopt;
     }
+}
+
+void TForm3::showResult(double attenuation) {
+    Label7->setCaption(numbers().format(attenuation));
 }
 
 // The lines repeat the field texts as they stand, not the converted numbers.
 void TForm3::insertReport() {
-    const QStringList lines{
+    Memo1.insertAtTop({
         "Радиус сердцевины = " + Edit4->text() + " мкм",
         "Расстояние между торцами волоконных световодов = " + Edit3->text() + " мкм",
         "Вид волокна: " + ComboBox1->currentText(),
@@ -204,28 +199,25 @@ void TForm3::insertReport() {
         "Показатель преломления сердцевины = " + Edit2->text(),
         "Показатель преломления оболочки = " + Edit5->text(),
         "Затухание = " + Label7->text() + " дБ",
-    };
-    Memo1.insertAtTop(lines);
+    });
 }
 
 void TForm3::Button2Click() {
-    const GraphSource source{
+    requestGraph({
         .bottomAxisTitle = "Расстояние между ВС, мкм",
         .chartTitle = "График зависимости потерь от расстояния между торцами волоконных "
                       "световодов",
         .curve =
             [this](const models::CurvePointSink& sink) {
-                const NumberText& numbers = services_.numbers();
                 // Every curve starts at a gap of 0, so the gap field is not read.
-                const std::int32_t radius = numbers.toInteger(Edit4->text());
-                const std::int32_t medium = numbers.toInteger(Edit1->text());
-                const std::int32_t core = numbers.toInteger(Edit2->text());
-                const std::int32_t cladding = numbers.toInteger(Edit5->text());
+                const std::int32_t radius = numbers().toInteger(Edit4->text());
+                const std::int32_t medium = numbers().toInteger(Edit1->text());
+                const std::int32_t core = numbers().toInteger(Edit2->text());
+                const std::int32_t cladding = numbers().toInteger(Edit5->text());
                 if (ComboBox1->currentIndex() == SingleMode)
                     models::SingleModeGapLossCurve(radius, sink);
                 else if (ComboBox1->currentIndex() == Multimode)
                     models::MultimodeGapLossCurve(radius, medium, core, cladding, sink);
             },
-    };
-    services_.requestGraph(source, this);
+    });
 }

@@ -2,15 +2,16 @@
 #pragma once
 
 #include "toolkit/controls.h"
-#include "toolkit/form.h"
-#include "toolkit/report_buffer.h"
+#include "windows/task_window.h"
 
-class TaskServices;
+#include <cstdint>
+#include <optional>
+
 namespace toolkit {
 class UpDown;
 }
 
-class TForm3 : public toolkit::Form {
+class TForm3 : public TaskWindow {
     Q_OBJECT
 public:
     explicit TForm3(TaskServices& services);
@@ -20,21 +21,21 @@ public:
     toolkit::Label *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label8, *Label9, *Label10,
         *Label11, *Label12, *Label13;
 
-    QLineEdit* Edit1;            // n0, the medium (typed digits 1 … 5)
-    QLineEdit* Edit2;            // n1, the core (typed digits 1 … 5)
-    QLineEdit* Edit3;            // gap z, µm (digits only)
-    QLineEdit* Edit4;            // core radius a, µm (digits only)
-    QLineEdit* Edit5;            // n2, the cladding (typed digits 1 … 5)
-    toolkit::UpDown* UpDown1;    // steps Edit1 within 1 … 100
-    toolkit::UpDown* UpDown2;    // steps Edit2 within 2 … 100
-    toolkit::UpDown* UpDown3;    // steps Edit3 within 0 … 100
-    toolkit::UpDown* UpDown4;    // steps Edit4 within 3 … 65
-    toolkit::UpDown* UpDown5;    // steps Edit5 within 1 … 5
-    QComboBox* ComboBox1;        // fibre kind: single-mode, multimode; none chosen at first
-    toolkit::Label* Label7;      // attenuation as shown
-    QPushButton* Button1;        // "Просчитать"
-    QPushButton* Button2;        // "Показать график"
-    toolkit::ReportBuffer Memo1; // the report, newest press first
+    QLineEdit* Edit1;         // n0, the medium (typed digits 1 … 5)
+    QLineEdit* Edit2;         // n1, the core (typed digits 1 … 5)
+    QLineEdit* Edit3;         // gap z, µm (digits only)
+    QLineEdit* Edit4;         // core radius a, µm (digits only)
+    QLineEdit* Edit5;         // n2, the cladding (typed digits 1 … 5)
+    toolkit::UpDown* UpDown1; // steps Edit1 within 1 … 100
+    toolkit::UpDown* UpDown2; // steps Edit2 within 2 … 100
+    toolkit::UpDown* UpDown3; // steps Edit3 within 0 … 100
+    toolkit::UpDown* UpDown4; // steps Edit4 within 3 … 65
+    toolkit::UpDown* UpDown5; // steps Edit5 within 1 … 5
+    QComboBox* ComboBox1;     // fibre kind: single-mode, multimode; none chosen at first
+    toolkit::Label* Label7;   // attenuation as shown
+    QPushButton* Button1;     // "Просчитать"
+    QPushButton* Button2;     // "Показать график"
+    // Memo1: the report, newest press first.
 
     QMenu* N1;    // "Меню"
     QAction* N4;  //   "Сохранить в файл"
@@ -59,10 +60,14 @@ public:
     void N10Click();
 
 private:
-    bool fieldsAreValid() const;
+    struct Fields {
+        std::int32_t gap, radius, medium, core, cladding;
+    };
+    // Converts the fields once their lengths and leading digits pass; empty when they do not.
+    std::optional<Fields> readFields() const;
     void resetFields();
-    void calculate();
+    // Empty after the fibre kind notice: nothing to compute.
+    std::optional<double> compute(const Fields& fields);
+    void showResult(double attenuation);
     void insertReport();
-
-    TaskServices& services_;
 };

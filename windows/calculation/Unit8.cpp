@@ -3,9 +3,9 @@
 
 #include "models/angular_misalignment.h"
 #include "output/graph_source.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/number_text.h"
 #include "toolkit/up_down.h"
-#include "windows/task_services.h"
 
 #include <QMenu>
 
@@ -13,20 +13,10 @@ using namespace toolkit;
 
 TForm8::TForm8(TaskServices& services)
     // The program's own caption, though the window is about a tilt, not polarisation.
-    : Form({.name = "Form8",
-            .caption = "Поворот плоскости поляризации",
-            .clientWidth = 601,
-            .clientHeight = 561,
-            .left = 241,
-            .top = 75,
-            .borderIcons = BorderIcon::SystemMenu,
-            .hasMenu = true})
-    , services_(services) {
-    const QFont windowFont = pixelFont("MS Sans Serif", 11);
-    const QFont labelFont = pixelFont("MS Sans Serif", 13);
-    setFont(windowFont);
+    : TaskWindow(calculationFrame("Form8", "Поворот плоскости поляризации", 241, 75), services,
+                 SaveTarget::TiltReport) {
     QWidget* area = client();
-    Image1 = addPicture(area, 0, 0, 601, 561, ":/pictures/tilt_background.jpg");
+    Image1 = addBackground(":/pictures/tilt_background.jpg");
     Image2 = addPicture(area, 48, 24, 505, 305, ":/pictures/white_panel.png");
     Image3 = addPicture(area, 80, 56, 449, 249, ":/pictures/tilt_drawing.png");
     Label1 = addLabel(area, 48, 376, "Угол рассогласования", labelFont);
@@ -50,15 +40,25 @@ TForm8::TForm8(TaskServices& services)
     UpDown3 = addUpDown(area, Edit3, 369, 440, 16, 21, 2, 5, 2);
     UpDown4 = addUpDown(area, Edit4, 369, 472, 16, 21, 1, 5, 1);
 
+    nameByCaption(Edit1, Label1);
+    nameByCaption(Edit2, Label2);
+    nameByCaption(Edit3, Label6);
+    nameByCaption(Edit4, Label7);
+    nameByCaption(Label4, Label3, Label5);
+    // The θ glyph and Label8 read as one legend.
+    const QString theta = "θ";
+    describePicture(Image4, theta);
+    describeByLegend(Image3, {theta + Label8->text()});
+
     setTabSequence({Edit1, Button1, Button2, Edit2, Edit3, Edit4});
 
-    N1 = addMenu("Меню");
-    N4 = addMenuItem(N1, "Сохранить в файл");
-    N5 = addMenuItem(N1, "Выход");
-    N2 = addMenu("Опции");
-    N7 = addMenuItem(N2, "Показать график");
-    N3 = addMenu("Помощь");
-    N6 = addMenuItem(N3, "Справка");
+    addCommonMenu({.menu = &N1,
+                   .save = &N4,
+                   .exit = &N5,
+                   .options = &N2,
+                   .graph = &N7,
+                   .help = &N3,
+                   .helpItem = &N6});
 
     on(Button1, &QPushButton::clicked, &TForm8::Button1Click);
     on(Button2, &QPushButton::clicked, &TForm8::Button2Click);
@@ -69,53 +69,62 @@ TForm8::TForm8(TaskServices& services)
 }
 
 void TForm8::Button1Click() {
-    const NumberText& numbers = services_.numbers();
-    // The indices before the angle, so a bad index is the one named.
-    const double medium = numbers.toFloat(Edit2->text());
-    const double core = numbers.toFloat(Edit3->text());
-    const double cladding = numbers.toFloat(Edit4->text());
-    const double theta = numbers.toFloat(Edit1->text());
-    Label4->setCaption(numbers.format(models::AngularAttenuation(theta, medium, core, cladding)));
+    const Fields fields = readFields();
+    showResult(compute(fields));
     insertReport();
+}
+
+TForm8::Fields TForm8::readFields() const {
+    return {.indices = readIndices(), .theta = numbers().toFloat(Edit1->text())};
+}
+
+TForm8::Indices TForm8::readIndices() const {
+    return {.medium = numbers().toFloat(Edit2->text()),
+            .core = numbers().toFloat(Edit3->text()),
+            .cladding = numbers().toFloat(Edit4->text())};
+}
+
+double TForm8::compute(const Fields& fields) const {
+    const Indices& indices = fields.indices;
+    return models::AngularAttenuation(fields.theta, indices.medium, indices.core, indices.cladding);
+}
+
+void TForm8::showResult(double attenuation) {
+    Label4->setCaption(numbers().format(attenuation));
 }
 
 // The lines repeat the field texts as typed, not the converted numbers.
 void TForm8::insertReport() {
-    const QStringList lines{
+    Memo1.insertAtTop({
         "Угол рассогласования = " + Edit1->text() + " (градусы)",
         "Показатель преломления среды = " + Edit2->text(),
         "Показатель преломления сердцевины = " + Edit3->text(),
         "Показатель преломления оболочки = " + Edit4->text(),
         "Затухание = " + Label4->text() + " дБ",
-    };
-    Memo1.insertAtTop(lines);
+    });
 }
 
 void TForm8::Button2Click() {
-    const GraphSource source{
+    requestGraph({
         .bottomAxisTitle = "Угол рассогласования, градусы",
         .chartTitle = "График зависимости потерь от угла рассогласования",
         .curve =
             [this](const models::CurvePointSink& sink) {
-                const NumberText& numbers = services_.numbers();
                 // The curve always spans 0 to 90 degrees, so the angle field is not read.
-                const double medium = numbers.toFloat(Edit2->text());
-                const double core = numbers.toFloat(Edit3->text());
-                const double cladding = numbers.toFloat(Edit4->text());
-                models::AngularLossCurve(medium, core, cladding, sink);
+                const Indices indices = readIndices();
+                models::AngularLossCurve(indices.medium, indices.core, indices.cladding, sink);
             },
-    };
-    services_.requestGraph(source, this);
+    });
 }
 
 void TForm8::N4Click() {
-    services_.saveReport(SaveTarget::TiltReport, Memo1);
+    saveReport();
 }
 
 void TForm8::N5Click() {
-    close();
+    exitWindow();
 }
 
 void TForm8::N6Click() {
-    services_.runHelpCommand();
+    runHelpCommand();
 }

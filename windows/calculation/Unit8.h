@@ -2,15 +2,13 @@
 #pragma once
 
 #include "toolkit/controls.h"
-#include "toolkit/form.h"
-#include "toolkit/report_buffer.h"
+#include "windows/task_window.h"
 
-class TaskServices;
 namespace toolkit {
 class UpDown;
 }
 
-class TForm8 : public toolkit::Form {
+class TForm8 : public TaskWindow {
     Q_OBJECT
 public:
     explicit TForm8(TaskServices& services);
@@ -20,18 +18,18 @@ public:
     toolkit::Label *Label1, *Label2, *Label3, *Label5, *Label6, *Label7, *Label8;
 
     // The fields take any typed text; all four are read as floating-point numbers.
-    QLineEdit* Edit1;            // tilt angle θ, degrees
-    QLineEdit* Edit2;            // n0, the medium
-    QLineEdit* Edit3;            // n1, the core
-    QLineEdit* Edit4;            // n2, the cladding
-    toolkit::UpDown* UpDown1;    // steps Edit1 within 0 … 90
-    toolkit::UpDown* UpDown2;    // steps Edit2 within 1 … 5
-    toolkit::UpDown* UpDown3;    // steps Edit3 within 2 … 5
-    toolkit::UpDown* UpDown4;    // steps Edit4 within 1 … 5
-    toolkit::Label* Label4;      // attenuation as shown
-    QPushButton* Button1;        // "Просчитать"
-    QPushButton* Button2;        // "Показать график"
-    toolkit::ReportBuffer Memo1; // the report, newest calculation first
+    QLineEdit* Edit1;         // tilt angle θ, degrees
+    QLineEdit* Edit2;         // n0, the medium
+    QLineEdit* Edit3;         // n1, the core
+    QLineEdit* Edit4;         // n2, the cladding
+    toolkit::UpDown* UpDown1; // steps Edit1 within 0 … 90
+    toolkit::UpDown* UpDown2; // steps Edit2 within 1 … 5
+    toolkit::UpDown* UpDown3; // steps Edit3 within 2 … 5
+    toolkit::UpDown* UpDown4; // steps Edit4 within 1 … 5
+    toolkit::Label* Label4;   // attenuation as shown
+    QPushButton* Button1;     // "Просчитать"
+    QPushButton* Button2;     // "Показать график"
+    // Memo1: the report, newest calculation first.
 
     QMenu* N1;   // "Меню"
     QAction* N4; //   "Сохранить в файл"
@@ -48,7 +46,17 @@ public:
     void N6Click();
 
 private:
+    struct Indices {
+        double medium, core, cladding;
+    };
+    struct Fields {
+        Indices indices;
+        double theta;
+    };
+    // The indices before the angle, so a bad index is the one named.
+    Fields readFields() const;
+    Indices readIndices() const;
+    double compute(const Fields& fields) const;
+    void showResult(double attenuation);
     void insertReport();
-
-    TaskServices& services_;
 };

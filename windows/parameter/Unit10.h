@@ -3,18 +3,16 @@
 #pragma once
 
 #include "toolkit/controls.h"
-#include "toolkit/form.h"
-#include "toolkit/report_buffer.h"
+#include "windows/task_window.h"
 
 #include <cstdint>
 
-class TaskServices;
 namespace toolkit {
 class CompletingComboBox;
 class UpDown;
 } // namespace toolkit
 
-class TForm10 : public toolkit::Form {
+class TForm10 : public TaskWindow {
     Q_OBJECT
 public:
     explicit TForm10(TaskServices& services);
@@ -36,19 +34,20 @@ public:
     QLineEdit* Edit5;                       // the last computed gap z, µm; never read
     toolkit::CompletingComboBox* ComboBox2; // core radius a, "3" … "62"; a pick computes
     QPushButton* BitBtn1;                   // saves the table; hidden until the first gap
-    toolkit::ReportBuffer Memo1;            // the tables since the last save, newest first
+    // Memo1: the tables since the last save, newest first.
 
     void FormCreate();
     void ComboBox2Select();
     void BitBtn1Click();
 
 private:
-    struct Indices {
-        std::int32_t n0, n1, n2;
+    // What the table reads; a pick reads the radius after these.
+    struct Fields {
+        std::int32_t attenuation;
+        WholeIndices indices;
     };
-    Indices convertIndices() const;
-    void insertHeader();
-    void insertRows(std::int32_t attenuation, const Indices& indices);
-
-    TaskServices& services_;
+    Fields readFields() const;
+    double compute(const Fields& fields, std::int32_t radius) const;
+    void showResult(double gap);
+    void insertReport(const Fields& fields);
 };

@@ -3,29 +3,18 @@
 
 #include "models/angular_misalignment.h"
 #include "models/attenuation_choices.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/completing_combo_box.h"
 #include "toolkit/number_text.h"
 #include "toolkit/up_down.h"
-#include "windows/task_services.h"
 
 using namespace toolkit;
 
 TForm11::TForm11(TaskServices& services)
-    : Form({.name = "Form11",
-            .caption = "Поворот плоскости поляризации",
-            .clientWidth = 507,
-            .clientHeight = 327,
-            .left = 291,
-            .top = 171,
-            .borderIcons = BorderIcon::SystemMenu,
-            .style = FrameStyle::Normal,
-            .hasMenu = false})
-    , services_(services) {
-    const QFont windowFont = pixelFont("MS Sans Serif", 11);
-    const QFont labelFont = pixelFont("MS Sans Serif", 13);
-    setFont(windowFont);
+    : TaskWindow(parameterFrame("Form11", "Поворот плоскости поляризации", 291, 171), services,
+                 SaveTarget::TiltTable, {QString()}) {
     QWidget* area = client();
-    Image1 = addPicture(area, 0, 0, 507, 327, ":/pictures/parameter_background.jpg");
+    Image1 = addBackground(":/pictures/parameter_background.jpg");
     Label1 = addLabel(area, 56, 56, "Затухание", labelFont);
     Label2 = addLabel(area, 232, 56, "дБ", labelFont);
     Label4 = addLabel(area, 64, 256, "Угол поворота плоскости поляризации", labelFont);
@@ -39,15 +28,14 @@ TForm11::TForm11(TaskServices& services)
     UpDown2 = addUpDown(area, Edit3, 369, 104, 16, 21, 1, 5, 1);
     UpDown3 = addUpDown(area, Edit4, 369, 136, 16, 21, 2, 5, 2);
     UpDown4 = addUpDown(area, Edit5, 369, 168, 16, 21, 1, 5, 1);
-    ComboBox1 = new CompletingComboBox(area, 13);
-    ComboBox1->setGeometry(136, 56, 73, 21);
-    ComboBox1->setFont(windowFont);
-    BitBtn1 = addBitButton(area, 424, 272, 45, 45, "", ":/pictures/green_floppy.png");
-    BitBtn1->setIconSize({37, 37});
-    // No default button: Enter in a field or a list saves nothing.
-    BitBtn1->setAutoDefault(false);
-    BitBtn1->hide();
-    Memo1 = ReportBuffer({QString()});
+    ComboBox1 = addCompletingComboBox(area, 136, 56, 73, 21, 13, windowFont);
+    BitBtn1 = addSaveButton(424, 272);
+
+    nameByCaption(ComboBox1, Label1, Label2);
+    nameByCaption(Edit3, Label3);
+    nameByCaption(Edit4, Label5);
+    nameByCaption(Edit5, Label6);
+    nameByCaption(Edit2, Label4);
 
     setTabSequence({Edit2, Edit3, Edit4, Edit5, ComboBox1, BitBtn1});
 
@@ -59,29 +47,34 @@ TForm11::TForm11(TaskServices& services)
 
 void TForm11::FormCreate() {
     for (const double attenuation : models::attenuationChoices())
-        ComboBox1->addItem(services_.numbers().format(attenuation));
+        ComboBox1->addItem(numbers().format(attenuation));
     ComboBox1->setCurrentIndex(-1);
-}
-
-std::int64_t TForm11::tiltAngle() const {
-    const NumberText& numbers = services_.numbers();
-    const double attenuation = numbers.toFloat(ComboBox1->currentText());
-    const std::int32_t n0 = numbers.toInteger(Edit3->text());
-    const std::int32_t n1 = numbers.toInteger(Edit4->text());
-    const std::int32_t n2 = numbers.toInteger(Edit5->text());
-    return models::TiltAngleForAttenuation(attenuation, n0, n1, n2);
 }
 
 void TForm11::ComboBox1Select() {
     // First, so the button stays even when the conversions or the angle fail.
     BitBtn1->show();
-    Edit2->setText(services_.numbers().format(static_cast<double>(tiltAngle())));
+    showResult(compute(readFields()));
 }
 
 void TForm11::BitBtn1Click() {
     // Computed afresh from the current texts; Edit2 may show an older choice.
-    insertReport(tiltAngle());
-    services_.saveReport(SaveTarget::TiltTable, Memo1);
+    insertReport(compute(readFields()));
+    saveReport();
+}
+
+TForm11::Fields TForm11::readFields() const {
+    return {.attenuation = numbers().toFloat(ComboBox1->currentText()),
+            .indices = readWholeIndices(Edit3, Edit4, Edit5)};
+}
+
+std::int64_t TForm11::compute(const Fields& fields) const {
+    const WholeIndices& indices = fields.indices;
+    return models::TiltAngleForAttenuation(fields.attenuation, indices.n0, indices.n1, indices.n2);
+}
+
+void TForm11::showResult(std::int64_t angle) {
+    Edit2->setText(numbers().format(static_cast<double>(angle)));
 }
 
 void TForm11::insertReport(std::int64_t angle) {
@@ -91,7 +84,6 @@ void TForm11::insertReport(std::int64_t angle) {
         "Показатель реломления среды = " + Edit3->text(),
         "Показатель преломления сердцевины = " + Edit4->text(),
         "Показатель преломления оболочки = " + Edit5->text(),
-        "Угол рассогласования = " + services_.numbers().format(static_cast<double>(angle)) +
-            " (градусы)",
+        "Угол рассогласования = " + numbers().format(static_cast<double>(angle)) + " (градусы)",
     });
 }

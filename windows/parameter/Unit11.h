@@ -2,18 +2,16 @@
 #pragma once
 
 #include "toolkit/controls.h"
-#include "toolkit/form.h"
-#include "toolkit/report_buffer.h"
+#include "windows/task_window.h"
 
 #include <cstdint>
 
-class TaskServices;
 namespace toolkit {
 class CompletingComboBox;
 class UpDown;
 } // namespace toolkit
 
-class TForm11 : public toolkit::Form {
+class TForm11 : public TaskWindow {
     Q_OBJECT
 public:
     explicit TForm11(TaskServices& services);
@@ -31,17 +29,20 @@ public:
     toolkit::UpDown* UpDown4;               // steps Edit5 within 1 … 5
     toolkit::CompletingComboBox* ComboBox1; // attenuation A: "0.1" … "5" dB, or typed text
     QPushButton* BitBtn1;                   // saves the report; hidden until the first choice
-    toolkit::ReportBuffer Memo1;            // the reports since the last save, newest first;
-                                            // starts with one empty line
+    // Memo1: the reports since the last save, newest first; starts with one empty line.
 
     void FormCreate();
     void ComboBox1Select();
     void BitBtn1Click();
 
 private:
-    // The tilt angle for the current texts, converted in the order list, n0, n1, n2.
-    std::int64_t tiltAngle() const;
+    struct Fields {
+        double attenuation;
+        WholeIndices indices;
+    };
+    // The current texts, converted in the order list, n0, n1, n2.
+    Fields readFields() const;
+    std::int64_t compute(const Fields& fields) const;
+    void showResult(std::int64_t angle);
     void insertReport(std::int64_t angle);
-
-    TaskServices& services_;
 };

@@ -3,30 +3,19 @@
 #include "windows/parameter/Unit9.h"
 
 #include "models/radial_offset.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/completing_combo_box.h"
 #include "toolkit/number_text.h"
 #include "toolkit/up_down.h"
 #include "windows/fibre_kind_list.h"
-#include "windows/task_services.h"
 
 using namespace toolkit;
 
 TForm9::TForm9(TaskServices& services)
-    : Form({.name = "Form9",
-            .caption = "Радиальное смещение(децентровка)",
-            .clientWidth = 507,
-            .clientHeight = 327,
-            .left = 291,
-            .top = 171,
-            .borderIcons = BorderIcon::SystemMenu,
-            .style = FrameStyle::Normal,
-            .hasMenu = false})
-    , services_(services) {
-    const QFont windowFont = pixelFont("MS Sans Serif", 11);
-    const QFont labelFont = pixelFont("MS Sans Serif", 13);
-    setFont(windowFont);
+    : TaskWindow(parameterFrame("Form9", "Радиальное смещение(децентровка)", 291, 171), services,
+                 SaveTarget::RadialTable) {
     QWidget* area = client();
-    Image1 = addPicture(area, 0, 0, 507, 327, ":/pictures/parameter_background.jpg");
+    Image1 = addBackground(":/pictures/parameter_background.jpg");
     Label1 = addLabel(area, 16, 48, "Затухание", labelFont);
     Label2 = addLabel(area, 192, 48, "дБ", labelFont);
     Label3 = addLabel(area, 16, 176, "Радиус сердцевины", labelFont);
@@ -38,14 +27,13 @@ TForm9::TForm9(TaskServices& services)
     UpDown1 = addUpDown(area, Edit1, 169, 48, 16, 21, 1, 100, 1);
     ComboBox1 = addDropDownList(area, 16, 128, 473, 19, 13, windowFont);
     Edit2 = addEdit(area, 104, 232, 73, 21, "", windowFont);
-    ComboBox2 = new CompletingComboBox(area, 16);
-    ComboBox2->setGeometry(160, 176, 57, 24);
-    ComboBox2->setFont(labelFont);
-    BitBtn1 = addBitButton(area, 424, 256, 45, 45, "", ":/pictures/green_floppy.png");
-    BitBtn1->setIconSize({37, 37});
-    // No default button: Enter in a field or a list saves nothing.
-    BitBtn1->setAutoDefault(false);
-    BitBtn1->hide();
+    ComboBox2 = addCompletingComboBox(area, 160, 176, 57, 24, 16, labelFont);
+    BitBtn1 = addSaveButton(424, 256);
+
+    nameByCaption(Edit1, Label1, Label2);
+    nameByCaption(ComboBox1, Label7);
+    nameByCaption(ComboBox2, Label3, Label4);
+    nameByCaption(Edit2, Label5, Label6);
 
     setTabSequence({Edit1, ComboBox1, Edit2, ComboBox2, BitBtn1});
 
@@ -57,48 +45,49 @@ TForm9::TForm9(TaskServices& services)
 
 void TForm9::FormCreate() {
     fibre_kind_list::fill(ComboBox1);
-    for (std::int32_t radius = models::firstTableRadius; radius <= models::lastTableRadius;
-         ++radius)
-        ComboBox2->addItem(QString::number(radius));
-    ComboBox2->setCurrentIndex(-1);
+    fillRadiusList(ComboBox2);
 }
 
 void TForm9::ComboBox2Select() {
-    const std::int32_t attenuation = services_.numbers().toInteger(Edit1->text());
-    const std::int32_t radius = services_.numbers().toInteger(ComboBox2->currentText());
-    if (attenuation == 0 || radius == 0)
-        return;
-    if (ComboBox1->currentIndex() < 0)
+    const Fields fields = readFields();
+    if (fields.attenuation == 0 || fields.radius == 0 || ComboBox1->currentIndex() < 0)
         return;
     BitBtn1->show();
-    const auto kind = static_cast<models::RadialFibreKind>(ComboBox1->currentIndex());
-    Edit2->setText(
-        services_.numbers().format(models::OffsetForAttenuation(attenuation, radius, kind)));
-    // The value's first digits in view, as in a field the user has not scrolled.
-    Edit2->setCursorPosition(0);
+    showResult(compute(fields));
 }
 
 void TForm9::BitBtn1Click() {
-    const std::int32_t attenuation = services_.numbers().toInteger(Edit1->text());
-    // Converted, though the table always covers every radius.
-    static_cast<void>(services_.numbers().toInteger(ComboBox2->currentText()));
-    insertTable(attenuation);
-    services_.saveReport(SaveTarget::RadialTable, Memo1);
+    // The radius is converted too, though the table always covers every radius.
+    insertReport(readFields());
+    saveReport();
 }
 
-void TForm9::insertTable(std::int32_t attenuation) {
+TForm9::Fields TForm9::readFields() const {
+    return {.attenuation = numbers().toInteger(Edit1->text()),
+            .radius = numbers().toInteger(ComboBox2->currentText())};
+}
+
+double TForm9::compute(const Fields& fields) const {
+    const auto kind = static_cast<models::RadialFibreKind>(ComboBox1->currentIndex());
+    return models::OffsetForAttenuation(fields.attenuation, fields.radius, kind);
+}
+
+void TForm9::showResult(double offset) {
+    showInField(Edit2, offset);
+}
+
+void TForm9::insertReport(const Fields& fields) {
+    ReportBlock block = Memo1.blockAtTop();
     // The attenuation as typed, "05" included.
-    Memo1.insertAtTop({
+    block.append({
         "Затухание = " + Edit1->text() + " дБ",
         "Вид волокна:",
         ComboBox1->currentText(),
         "Радиус сердцевины(мкм) Смещение(мкм)",
     });
+    // A fault among the rows leaves the header and the rows before it, and opens no dialog.
     const auto kind = static_cast<models::RadialFibreKind>(ComboBox1->currentIndex());
-    // 23 blanks whatever the width of the radius, so one- and two-digit rows do not line up.
-    const QString gap(23, ' ');
-    models::RadialOffsetTable(attenuation, kind, [&](std::int32_t radius, double offset) {
-        Memo1.insert(radius + 1,
-                     QString::number(radius) + gap + services_.numbers().format(offset));
+    models::RadialOffsetTable(fields.attenuation, kind, [&](std::int32_t radius, double offset) {
+        block.append(tableRow(radius, offset));
     });
 }

@@ -3,18 +3,16 @@
 #pragma once
 
 #include "toolkit/controls.h"
-#include "toolkit/form.h"
-#include "toolkit/report_buffer.h"
+#include "windows/task_window.h"
 
 #include <cstdint>
 
-class TaskServices;
 namespace toolkit {
 class CompletingComboBox;
 class UpDown;
 } // namespace toolkit
 
-class TForm9 : public toolkit::Form {
+class TForm9 : public TaskWindow {
     Q_OBJECT
 public:
     explicit TForm9(TaskServices& services);
@@ -29,14 +27,18 @@ public:
     QLineEdit* Edit2;                       // the last computed offset x, µm; never read
     toolkit::CompletingComboBox* ComboBox2; // core radius a, "3" … "62"; a pick computes
     QPushButton* BitBtn1;                   // saves the table; hidden until the first offset
-    toolkit::ReportBuffer Memo1;            // the tables since the last save, newest first
+    // Memo1: the tables since the last save, newest first.
 
     void FormCreate();
     void ComboBox2Select();
     void BitBtn1Click();
 
 private:
-    void insertTable(std::int32_t attenuation);
-
-    TaskServices& services_;
+    struct Fields {
+        std::int32_t attenuation, radius;
+    };
+    Fields readFields() const;
+    double compute(const Fields& fields) const;
+    void showResult(double offset);
+    void insertReport(const Fields& fields);
 };

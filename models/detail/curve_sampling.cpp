@@ -1,0 +1,254 @@
+#include "models/detail/curve_sampling.h"
+
+#include "core/arithmetic.h"
+
+#include <algorithm>
+#include <cfenv>
+#include <condition_variable>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace models {
+
+namespace {
+
+// Measured in bench/curve_threading_bench.cpp: below about this many points the threads cost
+// more than they save, and chunks of this size keep the lock and the hand-over out of sight.
+constexpr std::size_t pointsWorthThreads = 4096;
+constexpr std::size_t pointsPerChunk = 4096;
+// The calling thread computes too; beyond this many threads in all the gain flattens out.
+constexpr std::size_t mostCurveThreads = 4;
+
+} // namespace
+
+CurveThreading machineCurveThreading() {
+    static const CurveThreading threading = [] {
+        const std::size_t threads =
+            std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, mostCurveThreads);
+        return CurveThreading{.helperThreads = threads - 1,
+                              .pointsBeforeHelpers = pointsWorthThreads,
+                              .chunkPoints = pointsPerChunk};
+    }();
+    return threading;
+}
+
+namespace detail {
+
+namespace {
+
+struct Chunk {
+    std::vector<double> abscissas;
+    std::vector<double> attenuations;
+    std::size_t size = 0;
+    ChunkOutcome outcome;
+    bool computed = false;
+};
+
+// The chunks of one curve: claimed in order, their abscissas formed as they are claimed, under
+// the lock; computed on any thread with the lock released; delivered in order by the calling
+// thread. A ring of slots bounds how far the claims run ahead of the delivery; it is wide enough
+// for the calling thread to go on computing while a helper that holds the next chunk is
+// preempted. Guarded by the lock of the pool that runs it.
+class ChunkedRun {
+    static constexpr std::size_t slotsPerThread = 8;
+
+public:
+    ChunkedRun(const ChunkedCurve& curve, std::size_t pointCount, const CurveThreading& threading)
+        : curve_(curve)
+        , pointCount_(pointCount)
+        , chunkPoints_(std::max<std::size_t>(threading.chunkPoints, 1))
+        , chunkCount_((pointCount + chunkPoints_ - 1) / chunkPoints_)
+        , slots_(std::min(chunkCount_, slotsPerThread * (threading.helperThreads + 1))) {
+        std::fegetenv(&environment_);
+        const std::size_t slotPoints = std::min(chunkPoints_, pointCount);
+        for (Chunk& slot : slots_) {
+            slot.abscissas.resize(slotPoints);
+            slot.attenuations.resize(slotPoints);
+        }
+    }
+
+    bool claimable() const {
+        return !ended_ && nextClaimed_ < chunkCount_ &&
+               nextClaimed_ < nextDelivered_ + slots_.size();
+    }
+
+    // The chunk to deliver next; none when all are delivered.
+    Chunk* nextToDeliver() {
+        return nextDelivered_ < chunkCount_ ? &slotOf(nextDelivered_) : nullptr;
+    }
+
+    void release(Chunk& chunk) {
+        chunk.computed = false;
+        ++nextDelivered_;
+    }
+
+    // A helper computes with the caller's rounding and precision, and flags of its own.
+    void adoptCallersEnvironment() const {
+        std::fesetenv(&environment_);
+        core::clearFaultFlags();
+    }
+
+    void computeNextChunk(std::unique_lock<std::mutex>& lock) {
+        const std::size_t index = nextClaimed_++;
+        Chunk& chunk = slotOf(index);
+        chunk.size = std::min(chunkPoints_, pointCount_ - index * chunkPoints_);
+        const std::span<double> abscissas(chunk.abscissas.data(), chunk.size);
+        curve_.nextAbscissas(abscissas);
+        lock.unlock();
+        ChunkOutcome outcome = curve_.computePoints(
+            abscissas, std::span<double>(chunk.attenuations.data(), chunk.size));
+        lock.lock();
+        chunk.outcome = std::move(outcome);
+        chunk.computed = true;
+        ended_ = ended_ || chunk.outcome.ends;
+    }
+
+private:
+    Chunk& slotOf(std::size_t index) { return slots_[index % slots_.size()]; }
+
+    const ChunkedCurve& curve_;
+    const std::size_t pointCount_;
+    const std::size_t chunkPoints_;
+    const std::size_t chunkCount_;
+    std::fenv_t environment_;
+    std::vector<Chunk> slots_;
+    std::size_t nextClaimed_ = 0;
+    std::size_t nextDelivered_ = 0;
+    // A computed chunk ends the curve: no later chunk is needed.
+    bool ended_ = false;
+};
+
+// The helper threads of one calling thread, started with its first threaded curve and kept for
+// the next ones, so that a curve neither starts threads nor waits for sleeping ones to end. The
+// helpers take one chunk at a time and never wait inside a run, so withdrawing a run waits only
+// for the chunks being computed.
+class HelperPool {
+public:
+    HelperPool() = default;
+    HelperPool(const HelperPool&) = delete;
+    HelperPool& operator=(const HelperPool&) = delete;
+
+    ~HelperPool() {
+        {
+            const std::lock_guard lock(mutex_);
+            shuttingDown_ = true;
+        }
+        work_.notify_all();
+        for (std::thread& thread : threads_)
+            thread.join();
+    }
+
+    bool deliver(const ChunkedCurve& curve, std::size_t pointCount, const CurveThreading& threading,
+                 const CurvePointSink& sink) {
+        startHelpers(threading.helperThreads);
+        ChunkedRun run(curve, pointCount, threading);
+        std::unique_lock lock(mutex_);
+        // A curve drawn from the sink of another runs on the calling thread alone.
+        if (run_)
+            return deliverChunks(run, lock, sink);
+        run_ = &run;
+        wantedHelpers_ = threading.helperThreads;
+        work_.notify_all();
+        const Withdrawal withdrawal(*this, lock);
+        return deliverChunks(run, lock, sink);
+    }
+
+private:
+    // Takes the run away from the helpers however its delivery ends, and waits for the chunks
+    // still being computed.
+    class Withdrawal {
+    public:
+        Withdrawal(HelperPool& pool, std::unique_lock<std::mutex>& lock)
+            : pool_(pool)
+            , lock_(lock) {}
+        Withdrawal(const Withdrawal&) = delete;
+        Withdrawal& operator=(const Withdrawal&) = delete;
+
+        ~Withdrawal() {
+            if (!lock_.owns_lock())
+                lock_.lock();
+            pool_.run_ = nullptr;
+            pool_.progress_.wait(lock_, [this] { return pool_.activeHelpers_ == 0; });
+        }
+
+    private:
+        HelperPool& pool_;
+        std::unique_lock<std::mutex>& lock_;
+    };
+
+    // Starts helpers up to count; when the system refuses one, those already started and the
+    // calling thread do the work.
+    void startHelpers(std::size_t count) {
+        try {
+            while (threads_.size() < count)
+                threads_.emplace_back([this] { serve(); });
+        } catch (const std::system_error&) {
+        }
+    }
+
+    void serve() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            work_.wait(lock, [this] {
+                return shuttingDown_ ||
+                       (run_ && activeHelpers_ < wantedHelpers_ && run_->claimable());
+            });
+            if (shuttingDown_)
+                return;
+            ++activeHelpers_;
+            run_->adoptCallersEnvironment();
+            run_->computeNextChunk(lock);
+            --activeHelpers_;
+            progress_.notify_one();
+        }
+    }
+
+    // On the calling thread: hands the chunks' points to the sink in order, computing chunks
+    // itself while the next one is not ready. Returns whether the curve ended.
+    bool deliverChunks(ChunkedRun& run, std::unique_lock<std::mutex>& lock,
+                       const CurvePointSink& sink) {
+        while (Chunk* chunk = run.nextToDeliver()) {
+            while (!chunk->computed) {
+                if (run.claimable())
+                    run.computeNextChunk(lock);
+                else
+                    progress_.wait(lock);
+            }
+            lock.unlock();
+            for (std::size_t i = 0; i < chunk->outcome.points; ++i)
+                sink(chunk->abscissas[i], chunk->attenuations[i]);
+            if (chunk->outcome.fault)
+                std::rethrow_exception(chunk->outcome.fault);
+            lock.lock();
+            if (chunk->outcome.ends)
+                return true;
+            run.release(*chunk);
+            work_.notify_one();
+        }
+        return false;
+    }
+
+    std::mutex mutex_;
+    // The helpers wait here for a chunk to claim, the calling thread for a computed chunk.
+    std::condition_variable work_;
+    std::condition_variable progress_;
+    std::vector<std::thread> threads_;
+    ChunkedRun* run_ = nullptr;
+    std::size_t wantedHelpers_ = 0;
+    std::size_t activeHelpers_ = 0;
+    bool shuttingDown_ = false;
+};
+
+} // namespace
+
+bool deliverFromHelpers(const ChunkedCurve& curve, std::size_t pointCount,
+                        const CurveThreading& threading, const CurvePointSink& sink) {
+    thread_local HelperPool pool;
+    return pool.deliver(curve, pointCount, threading, sink);
+}
+
+} // namespace detail
+
+} // namespace models

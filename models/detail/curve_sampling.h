@@ -1,0 +1,120 @@
+#pragma once
+
+// The loop that every loss curve shares: abscissas formed one from the other, a point computed
+// at each, the points handed over in order until one ends the curve, a fault stops it or the
+// point limit is reached. Past `pointsBeforeHelpers` the points are computed in chunks on helper
+// threads; the abscissas of a chunk are still formed in order before it is handed out.
+//
+// A curve supplies
+//     double firstAbscissa;  std::size_t pointLimit;
+//     double nextAbscissa(double x) const;
+//     std::optional<CurvePoint> pointAt(double x) const;  // none: the curve ends before x
+//     void afterLimit(double x) const;  // at the abscissa that would exceed the point limit
+// pointAt runs on any thread; it throws the fault of its point.
+
+#include "models/loss_curve.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <exception>
+#include <functional>
+#include <optional>
+#include <span>
+
+namespace models::detail {
+
+struct CurvePoint {
+    double attenuation;
+    // The curve ends after this point.
+    bool last = false;
+};
+
+// x + step, the sum formed in extended precision and rounded to a double.
+inline double nextGridAbscissa(double x, double step) {
+    return static_cast<double>(static_cast<long double>(x) + step);
+}
+
+// What a chunk yields: its first `points` points, and whether the curve ends with them (by a
+// point that ends it, or by `fault`, the fault of the point after them).
+struct ChunkOutcome {
+    std::size_t points = 0;
+    bool ends = false;
+    std::exception_ptr fault;
+};
+
+// A curve as pieces of work for the helper threads.
+struct ChunkedCurve {
+    // Writes the next abscissas of the curve, in order; called by one thread at a time.
+    std::function<void(std::span<double> abscissas)> nextAbscissas;
+    // Computes the points at the abscissas; called on any thread.
+    std::function<ChunkOutcome(std::span<const double> abscissas, std::span<double> attenuations)>
+        computePoints;
+};
+
+// Hands up to pointCount points of the curve to the sink, in order, on the calling thread,
+// computed on threading.helperThreads helpers and the calling thread; rethrows a chunk's fault
+// after the points before it. Returns whether the curve ended before pointCount points.
+bool deliverFromHelpers(const ChunkedCurve& curve, std::size_t pointCount,
+                        const CurveThreading& threading, const CurvePointSink& sink);
+
+template <class Curve>
+ChunkOutcome computePoints(const Curve& curve, std::span<const double> abscissas,
+                           std::span<double> attenuations) noexcept {
+    ChunkOutcome outcome;
+    try {
+        for (; outcome.points < abscissas.size(); ++outcome.points) {
+            const std::optional<CurvePoint> point = curve.pointAt(abscissas[outcome.points]);
+            if (!point) {
+                outcome.ends = true;
+                break;
+            }
+            attenuations[outcome.points] = point->attenuation;
+            if (point->last) {
+                ++outcome.points;
+                outcome.ends = true;
+                break;
+            }
+        }
+    } catch (...) {
+        outcome.ends = true;
+        outcome.fault = std::current_exception();
+    }
+    return outcome;
+}
+
+template <class Curve>
+void sampleCurve(const Curve& curve, const CurveThreading& threading, const CurvePointSink& sink) {
+    const std::size_t onCallingThread =
+        threading.helperThreads == 0 ? curve.pointLimit
+                                     : std::min(curve.pointLimit, threading.pointsBeforeHelpers);
+    double x = curve.firstAbscissa;
+    for (std::size_t count = 0; count < onCallingThread; ++count) {
+        const std::optional<CurvePoint> point = curve.pointAt(x);
+        if (!point)
+            return;
+        sink(x, point->attenuation);
+        if (point->last)
+            return;
+        x = curve.nextAbscissa(x);
+    }
+    if (onCallingThread < curve.pointLimit) {
+        const ChunkedCurve chunked{
+            .nextAbscissas =
+                [&](std::span<double> abscissas) {
+                    for (double& abscissa : abscissas) {
+                        abscissa = x;
+                        x = curve.nextAbscissa(x);
+                    }
+                },
+            .computePoints =
+                [&](std::span<const double> abscissas, std::span<double> attenuations) {
+                    return computePoints(curve, abscissas, attenuations);
+                },
+        };
+        if (deliverFromHelpers(chunked, curve.pointLimit - onCallingThread, threading, sink))
+            return;
+    }
+    curve.afterLimit(x);
+}
+
+} // namespace models::detail
