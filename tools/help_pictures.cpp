@@ -50,6 +50,7 @@
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -105,12 +106,15 @@ public:
             pendingModal_.clear();
             throw std::runtime_error("no modal window opened for " + name.toStdString());
         }
+        if (!modalError_.empty())
+            throw std::runtime_error(std::exchange(modalError_, {}));
     }
 
 private:
     QDir folder_;
     qreal ratio_;
-    QString pendingModal_; // the modal picture still to take
+    QString pendingModal_;   // the modal picture still to take
+    std::string modalError_; // why taking it failed, kept out of the event loop
 
     void takeModal(const std::function<void(QWidget&)>& prepare) {
         if (pendingModal_.isEmpty())
@@ -120,9 +124,13 @@ private:
             QTimer::singleShot(1, [this, prepare] { takeModal(prepare); });
             return;
         }
-        if (prepare)
-            prepare(*shown);
-        window(pendingModal_, *shown);
+        try {
+            if (prepare)
+                prepare(*shown);
+            window(pendingModal_, *shown);
+        } catch (const std::exception& error) {
+            modalError_ = error.what();
+        }
         pendingModal_.clear();
         qobject_cast<QDialog*>(shown)->reject();
     }
