@@ -17,6 +17,8 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -67,14 +69,18 @@ protected:
     };
     void addCommonMenu(const CommonMenu& items);
 
-    // The parameter windows' save button: a green floppy disk, no default button (Enter in a
-    // field or a list saves nothing), hidden until the first result.
+    // The parameter windows' save button: a green floppy disk named by its command, no default
+    // button (Enter in a field or a list saves nothing), hidden until the first result.
     QPushButton* addSaveButton(int left, int top);
     // The core radii of the tables, "3" … "62", none chosen.
     static void fillRadiusList(QComboBox* list);
     // A table row: the radius, 23 blanks whatever its width (so one- and two-digit rows do not
     // line up), the value.
     QString tableRow(std::int32_t radius, double value) const;
+    // Lines composed by the tasks library (UTF-8) as report lines.
+    static QStringList reportLines(const std::vector<std::string>& lines);
+    // The decimal separator as the tasks library takes it.
+    std::string separator() const;
     // A parameter window's result in its field, the value's first digits in view, as in a field
     // the user has not scrolled.
     void showInField(QLineEdit* field, double value) const;

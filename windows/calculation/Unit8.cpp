@@ -3,6 +3,9 @@
 
 #include "models/angular_misalignment.h"
 #include "output/graph_source.h"
+#include "tasks/curve_texts.h"
+#include "tasks/task_texts.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/number_text.h"
 #include "toolkit/up_down.h"
 
@@ -38,6 +41,16 @@ TForm8::TForm8(TaskServices& services)
     UpDown2 = addUpDown(area, Edit2, 369, 408, 17, 21, 1, 5, 1);
     UpDown3 = addUpDown(area, Edit3, 369, 440, 16, 21, 2, 5, 2);
     UpDown4 = addUpDown(area, Edit4, 369, 472, 16, 21, 1, 5, 1);
+
+    nameByCaption(Edit1, Label1);
+    nameByCaption(Edit2, Label2);
+    nameByCaption(Edit3, Label6);
+    nameByCaption(Edit4, Label7);
+    nameByCaption(Label4, Label3, Label5);
+    // The θ glyph and Label8 read as one legend.
+    const QString theta = "θ";
+    describePicture(Image4, theta);
+    describeByLegend(Image3, {theta + Label8->text()});
 
     setTabSequence({Edit1, Button1, Button2, Edit2, Edit3, Edit4});
 
@@ -84,19 +97,20 @@ void TForm8::showResult(double attenuation) {
 
 // The lines repeat the field texts as typed, not the converted numbers.
 void TForm8::insertReport() {
-    Memo1.insertAtTop({
-        "Угол рассогласования = " + Edit1->text() + " (градусы)",
-        "Показатель преломления среды = " + Edit2->text(),
-        "Показатель преломления сердцевины = " + Edit3->text(),
-        "Показатель преломления оболочки = " + Edit4->text(),
-        "Затухание = " + Label4->text() + " дБ",
-    });
+    const std::string angle = Edit1->text().toStdString();
+    const std::string medium = Edit2->text().toStdString();
+    const std::string core = Edit3->text().toStdString();
+    const std::string cladding = Edit4->text().toStdString();
+    Memo1.insertAtTop(reportLines(tasks::angularReportLines(
+        {.angle = angle, .medium = medium, .core = core, .cladding = cladding},
+        Label4->text().toStdString())));
 }
 
 void TForm8::Button2Click() {
     requestGraph({
-        .bottomAxisTitle = "Угол рассогласования, градусы",
-        .chartTitle = "График зависимости потерь от угла рассогласования",
+        .bottomAxisTitle = QString::fromUtf8(tasks::angularCurveTitles.bottomAxis),
+        .chartTitle = QString::fromUtf8(tasks::angularCurveTitles.chart),
+        .parameters = {"n0 = " + Edit2->text(), "n1 = " + Edit3->text(), "n2 = " + Edit4->text()},
         .curve =
             [this](const models::CurvePointSink& sink) {
                 // The curve always spans 0 to 90 degrees, so the angle field is not read.

@@ -3,6 +3,8 @@
 #include "windows/parameter/Unit10.h"
 
 #include "models/axial_gap.h"
+#include "tasks/task_texts.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/completing_combo_box.h"
 #include "toolkit/number_text.h"
 #include "toolkit/up_down.h"
@@ -38,6 +40,14 @@ TForm10::TForm10(TaskServices& services)
     ComboBox2 = addCompletingComboBox(area, 176, 208, 57, 24, 16, labelFont);
     BitBtn1 = addSaveButton(424, 248);
 
+    nameByCaption(Edit1, Label1, Label2);
+    nameByCaption(Edit2, Label3);
+    nameByCaption(Edit3, Label4);
+    nameByCaption(Edit4, Label5);
+    nameByCaption(ComboBox1, Label6);
+    nameByCaption(ComboBox2, Label7, Label8);
+    nameByCaption(Edit5, Label9, Label10);
+
     setTabSequence({Edit1, Edit2, Edit3, Edit4, ComboBox1, Edit5, ComboBox2, BitBtn1});
 
     on(ComboBox2, &QComboBox::activated, &TForm10::ComboBox2Select);
@@ -47,7 +57,7 @@ TForm10::TForm10(TaskServices& services)
 }
 
 void TForm10::FormCreate() {
-    ComboBox1->addItem("Многомодовое");
+    ComboBox1->addItem(QString::fromUtf8(tasks::gapKindTexts[1]));
     ComboBox1->setCurrentIndex(-1);
     fillRadiusList(ComboBox2);
 }
@@ -83,15 +93,17 @@ void TForm10::showResult(double gap) {
 
 void TForm10::insertReport(const Fields& fields) {
     ReportBlock block = Memo1.blockAtTop();
-    // The texts as they stand. "реломления" and "Вид волокна:" without a space are the
-    // program's own.
-    block.append({
-        "Затухание = " + Edit1->text() + " дБ",
-        "Показатель реломления среды = " + Edit2->text(),
-        "Показатель преломления сердцевины = " + Edit3->text(),
-        "Показатель преломления оболочки = " + Edit4->text(),
-        "Вид волокна:" + ComboBox1->currentText(),
-    });
+    // The texts as they stand.
+    const std::string attenuation = Edit1->text().toStdString();
+    const std::string medium = Edit2->text().toStdString();
+    const std::string core = Edit3->text().toStdString();
+    const std::string cladding = Edit4->text().toStdString();
+    const std::string kind = ComboBox1->currentText().toStdString();
+    block.append(reportLines(tasks::gapTableHeader({.attenuation = attenuation,
+                                                    .medium = medium,
+                                                    .core = core,
+                                                    .cladding = cladding,
+                                                    .kind = kind})));
     // A fault among the rows leaves the header and the rows before it, and opens no dialog.
     models::GapTableRows(
         fields.attenuation, fields.indices.n0, fields.indices.n1, fields.indices.n2,

@@ -3,6 +3,8 @@
 
 #include "models/angular_misalignment.h"
 #include "models/attenuation_choices.h"
+#include "tasks/task_texts.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/completing_combo_box.h"
 #include "toolkit/number_text.h"
 #include "toolkit/up_down.h"
@@ -29,6 +31,12 @@ TForm11::TForm11(TaskServices& services)
     UpDown4 = addUpDown(area, Edit5, 369, 168, 16, 21, 1, 5, 1);
     ComboBox1 = addCompletingComboBox(area, 136, 56, 73, 21, 13, windowFont);
     BitBtn1 = addSaveButton(424, 272);
+
+    nameByCaption(ComboBox1, Label1, Label2);
+    nameByCaption(Edit3, Label3);
+    nameByCaption(Edit4, Label5);
+    nameByCaption(Edit5, Label6);
+    nameByCaption(Edit2, Label4);
 
     setTabSequence({Edit2, Edit3, Edit4, Edit5, ComboBox1, BitBtn1});
 
@@ -67,16 +75,16 @@ std::int64_t TForm11::compute(const Fields& fields) const {
 }
 
 void TForm11::showResult(std::int64_t angle) {
-    Edit2->setText(numbers().format(static_cast<double>(angle)));
+    Edit2->setText(QString::fromStdString(tasks::tiltAngleShown(angle, separator())));
 }
 
 void TForm11::insertReport(std::int64_t angle) {
-    // The texts as they stand; "реломления" is the program's own.
-    Memo1.insertAtTop({
-        "Затухание = " + ComboBox1->currentText() + " дБ",
-        "Показатель реломления среды = " + Edit3->text(),
-        "Показатель преломления сердцевины = " + Edit4->text(),
-        "Показатель преломления оболочки = " + Edit5->text(),
-        "Угол рассогласования = " + numbers().format(static_cast<double>(angle)) + " (градусы)",
-    });
+    // The texts as they stand.
+    const std::string attenuation = ComboBox1->currentText().toStdString();
+    const std::string medium = Edit3->text().toStdString();
+    const std::string core = Edit4->text().toStdString();
+    const std::string cladding = Edit5->text().toStdString();
+    Memo1.insertAtTop(reportLines(tasks::tiltReportLines(
+        {.attenuation = attenuation, .medium = medium, .core = core, .cladding = cladding}, angle,
+        separator())));
 }

@@ -3,6 +3,8 @@
 #include "windows/parameter/Unit9.h"
 
 #include "models/radial_offset.h"
+#include "tasks/task_texts.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/completing_combo_box.h"
 #include "toolkit/number_text.h"
 #include "toolkit/up_down.h"
@@ -28,6 +30,11 @@ TForm9::TForm9(TaskServices& services)
     Edit2 = addEdit(area, 104, 232, 73, 21, "", windowFont);
     ComboBox2 = addCompletingComboBox(area, 160, 176, 57, 24, 16, labelFont);
     BitBtn1 = addSaveButton(424, 256);
+
+    nameByCaption(Edit1, Label1, Label2);
+    nameByCaption(ComboBox1, Label7);
+    nameByCaption(ComboBox2, Label3, Label4);
+    nameByCaption(Edit2, Label5, Label6);
 
     setTabSequence({Edit1, ComboBox1, Edit2, ComboBox2, BitBtn1});
 
@@ -73,12 +80,8 @@ void TForm9::showResult(double offset) {
 void TForm9::insertReport(const Fields& fields) {
     ReportBlock block = Memo1.blockAtTop();
     // The attenuation as typed, "05" included.
-    block.append({
-        "Затухание = " + Edit1->text() + " дБ",
-        "Вид волокна:",
-        ComboBox1->currentText(),
-        "Радиус сердцевины(мкм) Смещение(мкм)",
-    });
+    block.append(reportLines(tasks::radialTableHeader(Edit1->text().toStdString(),
+                                                      ComboBox1->currentText().toStdString())));
     // A fault among the rows leaves the header and the rows before it, and opens no dialog.
     const auto kind = static_cast<models::RadialFibreKind>(ComboBox1->currentIndex());
     models::RadialOffsetTable(fields.attenuation, kind, [&](std::int32_t radius, double offset) {
