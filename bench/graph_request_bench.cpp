@@ -37,7 +37,7 @@ void GraphRequestAndFirstDrawing(benchmark::State& state) {
     TForm4& graph = *sharedForms->Form4;
     for (auto _ : state) {
         requestRadialGraph(radius);
-        benchmark::DoNotOptimize(graph.chartImage());
+        benchmark::DoNotOptimize(graph.Chart1->renderImage());
     }
     state.counters["points"] = static_cast<double>(graph.Series3->count());
 }
@@ -45,9 +45,9 @@ void GraphRequestAndFirstDrawing(benchmark::State& state) {
 void RedrawAfterRequest(benchmark::State& state) {
     TForm4& graph = *sharedForms->Form4;
     requestRadialGraph(static_cast<std::int32_t>(state.range(0)));
-    benchmark::DoNotOptimize(graph.chartImage());
+    benchmark::DoNotOptimize(graph.Chart1->renderImage());
     for (auto _ : state)
-        benchmark::DoNotOptimize(graph.chartImage());
+        benchmark::DoNotOptimize(graph.Chart1->renderImage());
     state.counters["points"] = static_cast<double>(graph.Series3->count());
 }
 
