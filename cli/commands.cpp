@@ -53,7 +53,6 @@ constexpr std::string_view gapResetNotice =
 constexpr std::string_view zeroRefusalNotice =
     "Затухание 0 или радиус 0: окно в этом случае ничего не рассчитывает";
 
-constexpr std::array<std::string_view, 2> gapKindTexts{"Одномодовое", "Многомодовое"};
 constexpr std::array<std::string_view, 2> gapKindNames{"single", "multi"};
 enum class GapKind { SingleMode, Multimode };
 
@@ -113,8 +112,8 @@ std::optional<RadialFibreKind> radialKind(std::string_view text) {
 std::optional<GapKind> gapKind(std::string_view text) {
     if (text.empty())
         return std::nullopt;
-    for (std::size_t index = 0; index < gapKindTexts.size(); ++index)
-        if (text == gapKindNames[index] || text == gapKindTexts[index])
+    for (std::size_t index = 0; index < tasks::gapKindTexts.size(); ++index)
+        if (text == gapKindNames[index] || text == tasks::gapKindTexts[index])
             return static_cast<GapKind>(index);
     throw UsageError("неизвестный вид волокна «" + std::string(text) +
                      "»: ожидается single, multi, Одномодовое или Многомодовое");
@@ -127,7 +126,7 @@ template <typename Kind> Kind chosen(const std::optional<Kind>& kind) {
 }
 
 std::string_view gapKindText(GapKind kind) {
-    return gapKindTexts[static_cast<std::size_t>(kind)];
+    return tasks::gapKindTexts[static_cast<std::size_t>(kind)];
 }
 
 // The radial offset calculation window's "Просчитать".

@@ -14,6 +14,7 @@ PACKAGES=(
     libcli11-dev
     libxml2-utils pngquant fonts-dejavu-extra
     locales libc-l10n
+    g++-mingw-w64-x86-64-posix googletest wine wine64
 )
 
 missing=()
