@@ -187,6 +187,17 @@ INSTANTIATE_TEST_SUITE_P(ReportFile, Refusal, testing::ValuesIn(refusalCases),
                                  .toStdString();
                          });
 
+// Runs `body` in a child process; its exit code, or -1 when it did not exit by itself.
+int exitCodeInChild(const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(body());
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
 // The immutable file and the read-only file system need the privileges to make them; where the
 // system refuses those, the test is skipped.
 bool makeImmutable(const QString& path, bool immutable) {
@@ -229,16 +240,34 @@ int saveIntoAReadOnlyFileSystem(const QString& folder) {
 
 TEST(ReportFile, AReadOnlyFileSystemIsRefusedWithTheSystemsReason) {
     QTemporaryDir folder;
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0)
-        _exit(saveIntoAReadOnlyFileSystem(folder.path()));
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 2)
+    const int exitCode =
+        exitCodeInChild([&] { return saveIntoAReadOnlyFileSystem(folder.path()); });
+    if (exitCode == 2)
         GTEST_SKIP() << "no read-only file system can be mounted here";
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(exitCode, 0);
+}
+
+// In a child process, as a user without the right to write into `folder` (root gives up its
+// rights first): 0 when the save is refused with the reason, 1 when not, 2 when the rights
+// cannot be given up.
+int saveWithoutPermission(const QString& folder) {
+    constexpr uid_t nobody = 65534;
+    if (::geteuid() == 0 && (::setgid(nobody) != 0 || ::setuid(nobody) != 0))
+        return 2;
+    const QString path = folder + "/r.txt";
+    const std::string error = fileErrorOf([&] { report_file::writeReport(path, {"a"}); });
+    return error == "Cannot create file \"" + path.toStdString() + "\". Отказано в доступе" ? 0 : 1;
+}
+
+TEST(ReportFile, AFolderWithoutWritePermissionIsRefusedWithTheSystemsReason) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner |
+                                                         QFile::ReadOther | QFile::ExeOther));
+    const int exitCode = exitCodeInChild([&] { return saveWithoutPermission(folder.path()); });
+    if (exitCode == 2)
+        GTEST_SKIP() << "the rights cannot be given up here";
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 TEST(ReportFile, TheLongestNameIsTaken) {
@@ -276,14 +305,8 @@ TEST(ReportFile, AWriteFailingPartWayLeavesTheOldFileWhole) {
     QTemporaryDir folder;
     const QString path = folder.filePath("report.txt");
     putFile(path, "old\r\n");
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0)
-        _exit(writeOverTheLimit(path));
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: no \"Stream write error\"; 3: no limit";
+    const int exitCode = exitCodeInChild([&] { return writeOverTheLimit(path); });
+    EXPECT_EQ(exitCode, 0) << "-1: killed; 1: no \"Stream write error\"; 3: no limit";
     EXPECT_EQ(contents(path), "old\r\n");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.txt"});
 }
