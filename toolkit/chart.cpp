@@ -514,9 +514,13 @@ void Chart::drawLegend(QPainter& painter, const QRect& plotArea) const {
     if (shown.empty())
         return;
     const QFontMetrics metrics(font());
+    const int longestName = plotArea.width() / 2;
+    const auto nameOf = [&](const LineSeries* series) {
+        return metrics.elidedText(series->name(), Qt::ElideRight, longestName);
+    };
     int widest = 0;
     for (const LineSeries* series : shown)
-        widest = std::max(widest, metrics.horizontalAdvance(series->name()));
+        widest = std::max(widest, metrics.horizontalAdvance(nameOf(series)));
     const int width = legendSampleLength + boxPadding + widest + 2 * boxPadding;
     const int height = static_cast<int>(shown.size()) * metrics.lineSpacing() + 2 * boxPadding;
     const QRect box(plotArea.right() - boxPadding - width, plotArea.bottom() - boxPadding - height,
@@ -535,7 +539,7 @@ void Chart::drawLegend(QPainter& painter, const QRect& plotArea) const {
         painter.setPen(textColour);
         painter.drawText(
             QPoint(box.left() + 2 * boxPadding + legendSampleLength, top + metrics.ascent()),
-            shown[index]->name());
+            nameOf(shown[index]));
     }
 }
 
@@ -598,8 +602,11 @@ void Chart::leaveEvent(QEvent* event) {
 }
 
 void Chart::keyPressEvent(QKeyEvent* event) {
-    const QRect& plotArea = layout().transform.plotArea();
-    const QPointF centre = QRectF(plotArea).center();
+    const PlotTransform& transform = layout().transform;
+    const QRect& plotArea = transform.plotArea();
+    const ValueRange& range = layout().range;
+    const QPointF centre =
+        transform.map({(range.lowestX + range.highestX) / 2, (range.lowestY + range.highestY) / 2});
     const double across = panStep * plotArea.width();
     const double upwards = panStep * plotArea.height();
     switch (event->key()) {
@@ -789,10 +796,12 @@ void Chart::draw(QPainter& painter) const {
         painter.drawText(text.box, text.alignment, text.text);
     painter.drawText(current.bottomTitle.box, current.bottomTitle.alignment,
                      current.bottomTitle.text);
+    painter.save();
     painter.translate(current.leftTitleCentre);
     painter.rotate(-90);
     painter.drawText(QRectF(-height(), -height(), 2 * height(), 2 * height()), Qt::AlignCenter,
                      leftAxisTitle_);
+    painter.restore();
 }
 
 Chart* addChart(QWidget* parent, int left, int top, int width, int height,
