@@ -434,25 +434,32 @@ void Chart::hideReadout() {
     update();
 }
 
-QString Chart::readoutText(const QPointF& point) const {
-    const std::string separator = decimalSeparator_.toStdString();
-    const auto format = [&](double value) {
-        return QString::fromStdString(core::formatGeneral(value, separator));
-    };
-    return quantityText(bottomAxisTitle_, format(point.x())) + "; " +
-           quantityText(leftAxisTitle_, format(point.y()));
+QString Chart::valueText(double value) const {
+    return QString::fromStdString(core::formatGeneral(value, decimalSeparator_.toStdString()));
 }
 
 std::vector<Chart::ReadoutLine> Chart::readoutLines() const {
     std::vector<ReadoutLine> lines;
-    if (!readoutPosition_)
+    const std::vector<const LineSeries*> shown = shownSeries();
+    if (!readoutPosition_ || shown.empty())
         return lines;
     const double x = layout().transform.valueAt(*readoutPosition_).x();
-    for (const LineSeries* series : shownSeries()) {
+    const QPointF last = *shown.back()->nearestPoint(x);
+    const QString abscissa = quantityText(bottomAxisTitle_, valueText(last.x()));
+    if (shown.size() == 1) {
+        lines.push_back({shown.back(), last,
+                         abscissa + "; " + quantityText(leftAxisTitle_, valueText(last.y()))});
+        return lines;
+    }
+    // Several curves: the abscissa once, then each curve's value by its name; a curve whose
+    // nearest point lies elsewhere names its own abscissa too.
+    lines.push_back({nullptr, last, abscissa});
+    for (const LineSeries* series : shown) {
         const QPointF point = *series->nearestPoint(x);
-        const QString prefix =
-            legendVisible_ && !series->name().isEmpty() ? series->name() + ": " : QString();
-        lines.push_back({series, point, prefix + readoutText(point)});
+        QString text = quantityText(leftAxisTitle_, valueText(point.y()));
+        if (point.x() != last.x())
+            text += "; " + quantityText(bottomAxisTitle_, valueText(point.x()));
+        lines.push_back({series, point, series->name() + ": " + text});
     }
     return lines;
 }
@@ -482,6 +489,8 @@ void Chart::drawReadout(QPainter& painter) const {
     painter.drawLine(QPointF(marked.x(), plotArea.top()), QPointF(marked.x(), plotArea.bottom()));
     painter.setRenderHint(QPainter::Antialiasing);
     for (const ReadoutLine& line : lines) {
+        if (line.series == nullptr)
+            continue;
         painter.setPen(QPen(line.series->colour(), 1.5));
         painter.setBrush(Qt::white);
         painter.drawEllipse(transform.map(line.point), markerRadius, markerRadius);
@@ -500,7 +509,7 @@ void Chart::drawReadout(QPainter& painter) const {
     painter.drawRect(box);
     painter.setFont(font());
     for (std::size_t index = 0; index < lines.size(); ++index) {
-        painter.setPen(lines[index].series->colour());
+        painter.setPen(lines[index].series != nullptr ? lines[index].series->colour() : textColour);
         painter.drawText(
             QPoint(box.left() + boxPadding, box.top() + boxPadding + metrics.ascent() +
                                                 static_cast<int>(index) * metrics.lineSpacing()),

@@ -310,9 +310,20 @@ TEST_P(GraphInstrument, HeldCurvesLandInSeries1And2AndClear) {
 
     // The readout reads every curve at the pointer's abscissa.
     pointAt(pixelOf(10, {0, -5}));
-    EXPECT_EQ(chart.readoutLines().size(), 3u);
-    for (const toolkit::Chart::ReadoutLine& line : chart.readoutLines())
-        EXPECT_TRUE(line.text.endsWith(readoutOf(line.point))) << line.text.toStdString();
+    const std::vector<toolkit::Chart::ReadoutLine> lines = chart.readoutLines();
+    ASSERT_EQ(lines.size(), 4u);
+    const QPointF read = lines.back().point;
+    EXPECT_EQ(read, nearestByScan(graph.Series3->points(),
+                                  chart.plotTransform().valueAt(pixelOf(10, {0, -5})).x()));
+    EXPECT_EQ(lines[0].series, nullptr);
+    EXPECT_EQ(lines[0].text, readoutOf(read).section("; ", 0, 0));
+    const LineSeries* held[] = {graph.Series1, graph.Series2, graph.Series3};
+    for (std::size_t index = 1; index < 4; ++index) {
+        EXPECT_EQ(lines[index].series, held[index - 1]);
+        EXPECT_EQ(lines[index].point, read); // one curve, held twice: the same points
+        EXPECT_EQ(lines[index].text,
+                  held[index - 1]->name() + ": Затухание = " + format(read.y()) + " дБ");
+    }
 
     // A zoom takes the held curves along; reset shows them all.
     QTest::keyClick(&chart, Qt::Key_Plus);
