@@ -497,23 +497,35 @@ void Chart::drawReadout(QPainter& painter) const {
     }
     painter.setRenderHint(QPainter::Antialiasing, false);
 
+    // A line wider than the plot goes onto one row per "; " part; a part still too wide loses
+    // the middle of the curve's name, never its value.
     const QFontMetrics metrics(font());
+    const int room = plotArea.width() - 4 * boxPadding;
+    std::vector<std::pair<QString, QColor>> rows;
+    for (const ReadoutLine& line : lines) {
+        const QColor colour = line.series != nullptr ? line.series->colour() : textColour;
+        const QStringList parts = metrics.horizontalAdvance(line.text) > room
+                                      ? line.text.split(QStringLiteral("; "))
+                                      : QStringList{line.text};
+        for (const QString& part : parts)
+            rows.emplace_back(metrics.elidedText(part, Qt::ElideMiddle, room), colour);
+    }
     int widest = 0;
-    for (const ReadoutLine& line : lines)
-        widest = std::max(widest, metrics.horizontalAdvance(line.text));
+    for (const auto& row : rows)
+        widest = std::max(widest, metrics.horizontalAdvance(row.first));
     const QRect box(plotArea.left() + boxPadding, plotArea.top() + boxPadding,
                     widest + 2 * boxPadding,
-                    static_cast<int>(lines.size()) * metrics.lineSpacing() + 2 * boxPadding);
+                    static_cast<int>(rows.size()) * metrics.lineSpacing() + 2 * boxPadding);
     painter.setPen(QPen(gridColour, 0));
     painter.setBrush(Qt::white);
     painter.drawRect(box);
     painter.setFont(font());
-    for (std::size_t index = 0; index < lines.size(); ++index) {
-        painter.setPen(lines[index].series != nullptr ? lines[index].series->colour() : textColour);
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        painter.setPen(rows[index].second);
         painter.drawText(
             QPoint(box.left() + boxPadding, box.top() + boxPadding + metrics.ascent() +
                                                 static_cast<int>(index) * metrics.lineSpacing()),
-            lines[index].text);
+            rows[index].first);
     }
 }
 
