@@ -4,6 +4,7 @@
 #include "app/Unit6.h"
 #include "app/Unit7.h"
 #include "app/forms.h"
+#include "toolkit/accessibility.h"
 #include "windows/calculation/Unit2.h"
 #include "windows/calculation/Unit3.h"
 #include "windows/calculation/Unit8.h"
@@ -58,6 +59,8 @@ TForm1::TForm1(Forms& forms)
     Label5 = addLabel(area, 8, 392, "Для продолжения нажмите ОК", text, {196, 16});
     BitBtn1 = addBitButton(area, 544, 360, 65, 33, "OK", ":/pictures/ok_tick.png");
     BitBtn1->setDefault(true);
+    nameByCaption(ComboBox1, Label2);
+    nameByCaptionLines(RadioButton2, {RadioButton2->text(), Label3->text(), Label4->text()});
 
     setTabSequence({ComboBox1, RadioButton1, RadioButton2, BitBtn1});
 
@@ -66,6 +69,7 @@ TForm1::TForm1(Forms& forms)
     N2 = addMenu("?");
     N12 = addMenuItem(N2, "Справка");
     About1 = addMenuItem(N2, "About");
+    runOnF1(N12);
 
     on(BitBtn1, &QPushButton::clicked, &TForm1::BitBtn1Click);
     on(RadioButton1, &RadioButton::doubleClicked, &TForm1::RadioButton1DblClick);

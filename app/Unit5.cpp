@@ -1,6 +1,8 @@
 // The fibre kind notice "Выберите вид волокна !", shown modally; left only by its "OK" (or Enter).
 #include "app/Unit5.h"
 
+#include "toolkit/accessibility.h"
+
 #include <QCloseEvent>
 
 using namespace toolkit;
@@ -20,6 +22,8 @@ TForm5::TForm5()
     Label1 = addLabel(area, 80, 24, "Выберите вид волокна !",
                       pixelFont("Arial", 19, {.italic = true, .underline = true}));
     Label1->setStyleSheet("color: red;");
+    // Without a caption the notice is read as its message.
+    nameByCaption(this, Label1);
     BitBtn1 = addBitButton(area, 152, 64, 75, 25, "OK", StandardPicture::Ok);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);

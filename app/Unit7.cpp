@@ -1,6 +1,8 @@
 // The About window, shown without blocking from the main window's "?" menu.
 #include "app/Unit7.h"
 
+#include "toolkit/accessibility.h"
+
 using namespace toolkit;
 
 TForm7::TForm7()
@@ -21,6 +23,8 @@ TForm7::TForm7()
     for (Label* label : {Label1, Label2, Label3})
         label->setStyleSheet("color: white;");
     Image2 = addPicture(area, 352, 352, 145, 25, ":/pictures/about_inscription.png");
+    nameByCaption(Label3, Label2);
+    describePicture(Image2, "Версия 1.0 © 2026");
     Button1 = addButton(area, 232, 304, 75, 25, "OK", font());
     on(Button1, &QPushButton::clicked, &TForm7::Button1Click);
 }

@@ -3,6 +3,7 @@
 #include "output/Unit12.h"
 
 #include "output/report_file.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/chart.h"
 #include "toolkit/controls.h"
 #include "toolkit/key_filter.h"
@@ -49,7 +50,7 @@ TForm12::TForm12()
     ShellListView1 = addShellListView(area, 16, 16, 337, 153);
     ShellComboBox1 = addShellComboBox(area, 40, 184, 177, 22);
     Label1 = addLabel(area, 40, 216, "Имя файла:", pixelFont(13, {.bold = true}), {86, 16});
-    BitBtn1 = addBitButton(area, 280, 200, 45, 45, "", ":/pictures/floppy.png");
+    BitBtn1 = addPictureButton(area, 280, 200, 45, 45, "Сохранить в файл", ":/pictures/floppy.png");
     BitBtn1->setIconSize({32, 32});
     // Enter in a name field saves through the key filter: no default button saves again.
     BitBtn1->setAutoDefault(false);
@@ -61,6 +62,9 @@ TForm12::TForm12()
     Edit6 = addEdit(area, 40, 240, 201, 24, "", nameFont);
     Edit7 = addEdit(area, 40, 240, 201, 24, "", nameFont);
     ShellComboBox1->setShellListView(ShellListView1);
+    // No caption stands beside the folder controls: they are named by what they show.
+    ShellComboBox1->setAccessibleName("Папка");
+    ShellListView1->setAccessibleName("Содержимое папки");
 
     setTabSequence(
         {Edit1, BitBtn1, ShellComboBox1, ShellListView1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7});
@@ -70,6 +74,7 @@ TForm12::TForm12()
     for (std::size_t index = 0; index < nameFields.size(); ++index) {
         targets_[index].nameField = nameFields[index];
         nameFields[index]->hide();
+        nameByCaption(nameFields[index], Label1);
         installKeyPressHandler(nameFields[index], [this](char32_t& key) { Edit1KeyPress(key); });
     }
     target(SaveTarget::Graph).extension = ".bmp";
@@ -132,9 +137,9 @@ void TForm12::BitBtn1Click() {
 void TForm12::writeTarget(Target& armed, const QString& folder, QSet<QString>& writtenFiles) {
     const QString path = folder + "/" + armed.nameField->text() + armed.extension;
     if (folder.isEmpty())
-        report_file::failToCreate(path, "The selected item is not a folder");
+        report_file::failToCreate(path, "Выбранный элемент не является папкой");
     if (writtenFiles.contains(fileIdentity(path)))
-        report_file::failToCreate(path, "The file was already written by this save");
+        report_file::failToCreate(path, "Этот файл уже записан при этом сохранении");
     if (armed.report != nullptr) {
         report_file::writeReport(path, armed.report->lines());
         armed.report->clear();

@@ -38,6 +38,7 @@ TForm4::TForm4(GraphWindowServices& services)
     Series1 = &Chart1->addSeries(Qt::red, 1);
     Series2 = &Chart1->addSeries(QColor(0, 160, 0), 1);
     Series3 = &Chart1->addSeries(Qt::blue, 1);
+    nameAfterChart();
 
     N1 = addMenu("Меню");
     N2 = addMenuItem(N1, "Сохранить в файл");
@@ -91,8 +92,14 @@ void TForm4::graphRequest(const GraphSource& source, QWidget* requester) {
     requestedParameters_ = source.parameters;
     nameCurves();
     const auto commandsFollow = qScopeGuard([this] { updateCurveCommands(); });
+    nameAfterChart();
     source.curve([this](double x, double y) { Series3->append(x, y); });
     showOver(requester);
+}
+
+void TForm4::nameAfterChart() {
+    // The window has no caption: it is read as the chart's title.
+    setAccessibleName(Chart1->titleLines().join(' '));
 }
 
 void TForm4::holdCurve() {

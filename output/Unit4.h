@@ -57,6 +57,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void nameAfterChart();
     void showOver(QWidget* requester);
     // Makes the window a transient child of `requester` (none: of no window), so that a modal
     // requester lets it take input.

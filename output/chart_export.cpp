@@ -1,6 +1,7 @@
 #include "output/chart_export.h"
 
 #include "core/errors.h"
+#include "output/atomic_file.h"
 #include "output/report_file.h"
 #include "toolkit/chart.h"
 

@@ -2,25 +2,14 @@
 
 #include "core/errors.h"
 #include "core/windows1251.h"
+#include "output/atomic_file.h"
 
 #include <QBuffer>
 #include <QImage>
-#include <QSaveFile>
 
 #include <string_view>
 
 namespace report_file {
-
-// Unbuffered, so that a short write (a full disk, a file-size limit) is seen here: a buffered
-// flush takes it for success.
-void writeAtomically(const QString& path, std::string_view bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        failToCreate(path, file.errorString());
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size || !file.commit())
-        throw core::FileError("Stream write error");
-}
 
 namespace {
 

@@ -1,13 +1,12 @@
 #pragma once
 
-// The files the save dialog writes: report text and the graph bitmap. Each file is written
-// through QSaveFile, so an existing file is either replaced whole or left as it was.
+// The files the save dialog writes: report text and the graph bitmap. Each file is written in
+// one step (writeAtomically), so an existing file is either replaced whole or left as it was.
 
 #include <QString>
 #include <QStringList>
 
 #include <string>
-#include <string_view>
 
 class QImage;
 
@@ -22,9 +21,6 @@ std::string reportText(const QStringList& lines);
 void writeReport(const QString& path, const QStringList& lines);
 // An uncompressed BMP (file header, information header, pixel rows) of the image.
 void writeBitmap(const QString& path, const QImage& image);
-// Writes `bytes` to a temporary file beside `path` and renames it over `path`; on any failure
-// the old file stays as it was and no partial file is left. The same errors.
-void writeAtomically(const QString& path, std::string_view bytes);
 
 [[noreturn]] void failToCreate(const QString& path, const QString& reason);
 

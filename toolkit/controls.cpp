@@ -78,36 +78,26 @@ QIcon standardIcon(StandardPicture picture) {
     return {};
 }
 
-// A picture that decodes its image when it is first painted, so that creating a window costs no
-// decoding and a window never shown never decodes.
-class LazyPicture : public QLabel {
-public:
-    LazyPicture(const QString& resource, QWidget* parent)
-        : QLabel(parent)
-        , resource_(resource) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        if (!resource_.isEmpty()) {
-            image_ = QPixmap(resource_);
-            resource_.clear();
-        }
-        QPainter(this).drawPixmap(0, 0, image_);
-    }
-
-private:
-    QString resource_;
-    QPixmap image_;
-};
-
-QPushButton* addPictureButton(QWidget* parent, int left, int top, int width, int height,
-                              const QString& caption, const QIcon& icon) {
+QPushButton* addIconButton(QWidget* parent, int left, int top, int width, int height,
+                           const QString& caption, const QIcon& icon) {
     auto* button = new QPushButton(icon, caption, parent);
     button->setGeometry(left, top, width, height);
     return button;
 }
 
 } // namespace
+
+Picture::Picture(const QString& resource, QWidget* parent)
+    : QLabel(parent)
+    , resource_(resource) {}
+
+void Picture::paintEvent(QPaintEvent*) {
+    if (!resource_.isEmpty()) {
+        image_ = QPixmap(resource_);
+        resource_.clear();
+    }
+    QPainter(this).drawPixmap(0, 0, image_);
+}
 
 QFont pixelFont(const QString& family, int pixelHeight, FontStyle style) {
     QFont font(family);
@@ -186,7 +176,7 @@ Label* addLabel(QWidget* parent, int left, int top, const QString& caption, cons
 
 QLabel* addPicture(QWidget* parent, int left, int top, int width, int height,
                    const QString& resource) {
-    auto* picture = new LazyPicture(resource, parent);
+    auto* picture = new Picture(resource, parent);
     picture->setGeometry(left, top, width, height);
     return picture;
 }
@@ -210,12 +200,20 @@ QPushButton* addButton(QWidget* parent, int left, int top, int width, int height
 
 QPushButton* addBitButton(QWidget* parent, int left, int top, int width, int height,
                           const QString& caption, StandardPicture picture) {
-    return addPictureButton(parent, left, top, width, height, caption, standardIcon(picture));
+    return addIconButton(parent, left, top, width, height, caption, standardIcon(picture));
 }
 
 QPushButton* addBitButton(QWidget* parent, int left, int top, int width, int height,
                           const QString& caption, const QString& pictureResource) {
-    return addPictureButton(parent, left, top, width, height, caption, lazyIcon(pictureResource));
+    return addIconButton(parent, left, top, width, height, caption, lazyIcon(pictureResource));
+}
+
+QPushButton* addPictureButton(QWidget* parent, int left, int top, int width, int height,
+                              const QString& command, const QString& pictureResource) {
+    QPushButton* button =
+        addIconButton(parent, left, top, width, height, QString(), lazyIcon(pictureResource));
+    button->setAccessibleName(command);
+    return button;
 }
 
 QGroupBox* addGroupBox(QWidget* parent, int left, int top, int width, int height,

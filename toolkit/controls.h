@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
@@ -63,6 +64,21 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
+// A picture that decodes its image when it is first painted, so that creating a window costs no
+// decoding and a window never shown never decodes. Without a description it is decoration.
+class Picture : public QLabel {
+    Q_OBJECT
+public:
+    Picture(const QString& resource, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString resource_;
+    QPixmap image_;
+};
+
 enum class StandardPicture { None, Ok, Abort };
 
 // A label at (left, top) sized to its text, or to the given size when it is not empty.
@@ -79,6 +95,9 @@ QPushButton* addBitButton(QWidget* parent, int left, int top, int width, int hei
                           const QString& caption, StandardPicture picture);
 QPushButton* addBitButton(QWidget* parent, int left, int top, int width, int height,
                           const QString& caption, const QString& pictureResource);
+// A button that shows only a picture; assistive technology reads it as its command.
+QPushButton* addPictureButton(QWidget* parent, int left, int top, int width, int height,
+                              const QString& command, const QString& pictureResource);
 QGroupBox* addGroupBox(QWidget* parent, int left, int top, int width, int height,
                        const QString& caption, const QFont& font);
 RadioButton* addRadioButton(QWidget* parent, int left, int top, int width, int height,

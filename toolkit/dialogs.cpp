@@ -1,5 +1,7 @@
 #include "toolkit/dialogs.h"
 
+#include "toolkit/accessibility.h"
+
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QUrl>
@@ -18,6 +20,7 @@ DocumentOpener& documentOpener() {
 void showWarning(QWidget* owner, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, owner);
     box.setObjectName(QStringLiteral("WarningBox"));
+    describeByText(box);
     box.exec();
 }
 

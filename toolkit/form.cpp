@@ -1,8 +1,12 @@
 #include "toolkit/form.h"
 
+#include "toolkit/accessibility.h"
+
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QShortcut>
 
 namespace toolkit {
 
@@ -33,7 +37,7 @@ QFont desktopMenuBarFont() {
 
 Form::Form(const FrameDesign& design, QWidget* parent)
     : QDialog(parent, frameFlags(design))
-    , client_(new QWidget(this)) {
+    , client_((installAccessibleInterfaces(), new ClientArea(this))) {
     setObjectName(design.name);
     // Qt shows the application name for an empty title; a blank keeps the caption empty.
     setWindowTitle(design.caption.isEmpty() ? QStringLiteral(" ") : design.caption);
@@ -41,6 +45,8 @@ Form::Form(const FrameDesign& design, QWidget* parent)
         menuBar_ = new QMenuBar(this);
         menuBar_->setNativeMenuBar(false);
         menuBar_->setFont(desktopMenuBarFont());
+        menuBar_->installEventFilter(this);
+        connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this, &Form::enterMenuBar);
     }
     client_->resize(design.clientWidth, design.clientHeight);
     placeClientBelowMenu();
@@ -63,6 +69,31 @@ QMenu* Form::addMenu(const QString& caption) {
 
 QAction* Form::addMenuItem(QMenu* menu, const QString& caption) {
     return menu->addAction(caption);
+}
+
+void Form::runOnF1(QAction* helpItem) {
+    connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, helpItem, &QAction::trigger);
+}
+
+void Form::enterMenuBar() {
+    if (menuBar_->actions().isEmpty())
+        return;
+    focusBeforeMenuBar_ = QApplication::focusWidget();
+    menuBar_->setActiveAction(menuBar_->actions().first());
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    // A menu closed by Escape leaves the menu bar focused; a second Escape leaves it.
+    if (watched == menuBar_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        menuBar_->setActiveAction(nullptr);
+        if (focusBeforeMenuBar_ != nullptr)
+            focusBeforeMenuBar_->setFocus(Qt::MenuBarFocusReason);
+        else
+            menuBar_->clearFocus();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void Form::showNonModal() {

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QFlags>
+#include <QPointer>
 
 class QLabel;
 class QMenuBar;
@@ -33,9 +34,17 @@ struct FrameDesign {
     bool hasMenu = false;
 };
 
+// The area below the menu bar that holds a form's controls.
+class ClientArea : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+
 // A window of fixed client size at its designed position. Controls are children of client();
 // an optional menu bar stands above the client area. Escape never closes a form; the close box
-// hides it and ends a modal showing.
+// hides it and ends a modal showing. F10 moves the focus into the menu bar (its first menu
+// opened) and Escape leaves it again.
 class Form : public QDialog {
     Q_OBJECT
 public:
@@ -45,6 +54,8 @@ public:
     QMenuBar* menuBar() const { return menuBar_; }
     QMenu* addMenu(const QString& caption);
     QAction* addMenuItem(QMenu* menu, const QString& caption);
+    // F1 runs the help item while the form is active; the menu shows no shortcut for it.
+    void runOnF1(QAction* helpItem);
 
     // Shows without blocking; an already shown form comes to the front.
     void showNonModal();
@@ -60,12 +71,16 @@ protected:
     }
 
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void placeClientBelowMenu();
+    void enterMenuBar();
 
     QWidget* client_;
     QMenuBar* menuBar_ = nullptr;
+    // Where Escape in the menu bar returns the focus.
+    QPointer<QWidget> focusBeforeMenuBar_;
 };
 
 } // namespace toolkit

@@ -1,6 +1,7 @@
 #include "toolkit/guard.h"
 
 #include "core/errors.h"
+#include "toolkit/accessibility.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -40,6 +41,7 @@ void showTextScrollable(QMessageBox& box, QSize room) {
     view->setReadOnly(true);
     view->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     view->setFixedSize(room);
+    view->setAccessibleName(box.windowTitle());
     box.layout()->replaceWidget(label, view);
     label->hide();
 }
@@ -58,6 +60,7 @@ void showErrorBox(const QString& message) {
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.setTextFormat(Qt::PlainText);
     box.setText(errorBoxText(message));
+    describeByText(box);
     const QSize room = textRoom(box);
     if (!fitsInALabel(box.text(), box.font(), room))
         showTextScrollable(box, room);

@@ -29,7 +29,7 @@ UpDown::UpDown(QWidget* parent, QLineEdit* buddy, int minimum, int maximum, int 
     buddy_->installEventFilter(this);
 }
 
-int UpDown::startingPosition() const {
+int UpDown::currentPosition() const {
     try {
         return std::clamp(core::convertInteger(buddy_->text().toStdString()), minimum_, maximum_);
     } catch (const core::ConversionError&) {
@@ -37,8 +37,8 @@ int UpDown::startingPosition() const {
     }
 }
 
-void UpDown::step(int direction) {
-    position_ = std::clamp(startingPosition() + direction, minimum_, maximum_);
+void UpDown::moveTo(int position) {
+    position_ = std::clamp(position, minimum_, maximum_);
     buddy_->setText(QString::number(position_));
 }
 
@@ -46,7 +46,7 @@ bool UpDown::eventFilter(QObject* watched, QEvent* event) {
     if (watched == buddy_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            step(key == Qt::Key_Up ? +1 : -1);
+            key == Qt::Key_Up ? stepUp() : stepDown();
             return true;
         }
     }

@@ -15,20 +15,25 @@ class UpDown : public QWidget {
 public:
     UpDown(QWidget* parent, QLineEdit* buddy, int minimum, int maximum, int position);
 
+    QLineEdit* buddy() const { return buddy_; }
     QToolButton* upButton() const { return up_; }
     QToolButton* downButton() const { return down_; }
 
-    void stepUp() { step(+1); }
-    void stepDown() { step(-1); }
+    void stepUp() { moveTo(currentPosition() + 1); }
+    void stepDown() { moveTo(currentPosition() - 1); }
+    // The position a step starts from: the edit's whole number clamped to the range, else the
+    // last position.
+    int currentPosition() const;
+    // Moves to `position`, clamped to the range, and writes it into the edit.
+    void moveTo(int position);
+    int minimum() const { return minimum_; }
+    int maximum() const { return maximum_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void step(int direction);
-    int startingPosition() const;
-
     QLineEdit* buddy_;
     QToolButton* up_;
     QToolButton* down_;

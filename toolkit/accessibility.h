@@ -1,0 +1,43 @@
+#pragma once
+
+// What assistive technology (a screen reader, through Qt's accessibility interface) reads of the
+// toolkit's controls. The names come from what stands beside each control in its window; no
+// text that a window shows changes.
+
+#include <QString>
+#include <QStringList>
+
+class QLabel;
+class QMessageBox;
+class QWidget;
+
+namespace toolkit {
+
+// Lets Qt's accessibility interface ask the toolkit's own controls: labels expose their text,
+// result labels their value, spin buttons their range and steps, the chart a summary; pictures
+// without a description are decoration that assistive technology does not see. Idempotent;
+// every form runs it before it creates its controls.
+void installAccessibleInterfaces();
+
+// A caption's text as a name: without a trailing ":" or "=" and the blanks around them.
+QString nameFromCaption(const QString& caption);
+
+// Names `control` by the caption that labels it, and describes it by the unit beside it ("мкм",
+// "дБ"). The caption becomes the control's buddy, so the two are related for assistive
+// technology too. A result label named this way exposes the value it shows as its text.
+void nameByCaption(QWidget* control, QLabel* caption, const QLabel* unit = nullptr);
+// Names `control` by a caption that runs over several lines, a word broken at a line's end by
+// "-" joined again.
+void nameByCaptionLines(QWidget* control, const QStringList& lines);
+
+// Gives an informative picture (a drawing, a picture of text) its short description; a
+// picture without one is decoration.
+void describePicture(QLabel* picture, const QString& description);
+// Describes a drawing by the legend beside it: the legend's lines, each "a - …" read as
+// "a — …", joined by commas.
+void describeByLegend(QLabel* drawing, const QStringList& legend);
+
+// A message box described by its text, as it is read when it opens.
+void describeByText(QMessageBox& box);
+
+} // namespace toolkit
