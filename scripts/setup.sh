@@ -30,7 +30,7 @@ fi
 
 # The system's reasons for a refused file come from the C library's Russian messages, which
 # need the Russian locale.
-if ! locale -a | grep -qx 'ru_RU.utf8'; then
+if ! locale -a | grep -x 'ru_RU.utf8' >/dev/null; then
     echo "Generating the locale ru_RU.UTF-8"
     "${as_root[@]}" sed -i 's/^# *\(ru_RU.UTF-8 UTF-8\)/\1/' /etc/locale.gen
     "${as_root[@]}" locale-gen
