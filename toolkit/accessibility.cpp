@@ -132,6 +132,8 @@ QString axisSummary(const QString& axis, const QString& title,
     if (range)
         parts << "от " + chartNumber(range->first, decimalSeparator) + " до " +
                      chartNumber(range->second, decimalSeparator);
+    if (parts.isEmpty())
+        return {};
     return axis + ": " + parts.join(", ") + ".";
 }
 
@@ -175,12 +177,13 @@ private:
                                          std::max(yRange->second, ownY.second)};
         }
         const QString& separator = chart()->decimalSeparator();
-        return QStringList{
+        QStringList summary{
             axisSummary("Ось x", chart()->bottomAxisTitle(), xRange, separator),
             axisSummary("Ось y", chart()->leftAxisTitle(), yRange, separator),
             "Точек: " + QString::number(count) + ".",
-        }
-            .join(' ');
+        };
+        summary.removeAll(QString());
+        return summary.join(' ');
     }
 };
 

@@ -32,6 +32,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
@@ -46,7 +47,10 @@
 
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -95,23 +99,39 @@ public:
     // it, the picture is taken and the window is closed, so `opens` returns.
     void modal(const QString& name, const std::function<void()>& opens,
                const std::function<void(QWidget&)>& prepare = {}) {
-        QTimer::singleShot(0, [this, name, prepare] { takeModal(name, prepare); });
+        pendingModal_ = name;
+        QTimer::singleShot(0, [this, prepare] { takeModal(prepare); });
         opens();
+        if (!pendingModal_.isEmpty()) {
+            pendingModal_.clear();
+            throw std::runtime_error("no modal window opened for " + name.toStdString());
+        }
+        if (!modalError_.empty())
+            throw std::runtime_error(std::exchange(modalError_, {}));
     }
 
 private:
     QDir folder_;
     qreal ratio_;
+    QString pendingModal_;   // the modal picture still to take
+    std::string modalError_; // why taking it failed, kept out of the event loop
 
-    void takeModal(const QString& name, const std::function<void(QWidget&)>& prepare) {
+    void takeModal(const std::function<void(QWidget&)>& prepare) {
+        if (pendingModal_.isEmpty())
+            return;
         QWidget* shown = QApplication::activeModalWidget();
         if (shown == nullptr) {
-            QTimer::singleShot(1, [this, name, prepare] { takeModal(name, prepare); });
+            QTimer::singleShot(1, [this, prepare] { takeModal(prepare); });
             return;
         }
-        if (prepare)
-            prepare(*shown);
-        window(name, *shown);
+        try {
+            if (prepare)
+                prepare(*shown);
+            window(pendingModal_, *shown);
+        } catch (const std::exception& error) {
+            modalError_ = error.what();
+        }
+        pendingModal_.clear();
         qobject_cast<QDialog*>(shown)->reject();
     }
 
@@ -150,6 +170,14 @@ private:
             throw std::runtime_error("cannot write " + folder_.filePath(file).toStdString());
     }
 };
+
+// The pictures show the fonts that the set-up script installs, never a fallback.
+void requireSetUpFonts() {
+    for (const char* family : {"Liberation Sans", "Liberation Serif", "P052", "Comic Neue"}) {
+        if (!QFontDatabase::hasFamily(QString::fromLatin1(family)))
+            throw std::runtime_error(std::string("font missing (run scripts/setup.sh): ") + family);
+    }
+}
 
 void pick(QComboBox* list, int index) {
     list->setCurrentIndex(index);
@@ -299,6 +327,7 @@ int main(int argc, char** argv) {
     substituteDesignFonts();
     QApplication::setFont(QFont(QStringLiteral("MS Sans Serif")));
     try {
+        requireSetUpFonts();
         fillDesktop(home.path());
         PictureFolder pictures(QString::fromLocal8Bit(argv[1]), application.devicePixelRatio());
         Forms forms(toolkit::NumberText(","));

@@ -3,8 +3,11 @@
 #include "core/arithmetic.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cfenv>
 #include <condition_variable>
+#include <limits>
+#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -39,8 +42,8 @@ namespace detail {
 namespace {
 
 struct Chunk {
-    std::vector<double> abscissas;
-    std::vector<double> attenuations;
+    std::span<double> abscissas;
+    std::span<double> attenuations;
     std::size_t size = 0;
     ChunkOutcome outcome;
     bool computed = false;
@@ -52,7 +55,7 @@ struct Chunk {
 // for the calling thread to go on computing while a helper that holds the next chunk is
 // preempted. Guarded by the lock of the pool that runs it.
 class ChunkedRun {
-    static constexpr std::size_t slotsPerThread = 8;
+    static constexpr std::size_t slotsPerThread = 4;
 
 public:
     ChunkedRun(const ChunkedCurve& curve, std::size_t pointCount, const CurveThreading& threading)
@@ -63,14 +66,16 @@ public:
         , slots_(std::min(chunkCount_, slotsPerThread * (threading.helperThreads + 1))) {
         std::fegetenv(&environment_);
         const std::size_t slotPoints = std::min(chunkPoints_, pointCount);
-        for (Chunk& slot : slots_) {
-            slot.abscissas.resize(slotPoints);
-            slot.attenuations.resize(slotPoints);
+        abscissas_ = std::make_unique_for_overwrite<double[]>(slots_.size() * slotPoints);
+        attenuations_ = std::make_unique_for_overwrite<double[]>(slots_.size() * slotPoints);
+        for (std::size_t i = 0; i < slots_.size(); ++i) {
+            slots_[i].abscissas = std::span(abscissas_.get() + i * slotPoints, slotPoints);
+            slots_[i].attenuations = std::span(attenuations_.get() + i * slotPoints, slotPoints);
         }
     }
 
     bool claimable() const {
-        return !ended_ && nextClaimed_ < chunkCount_ &&
+        return nextClaimed_ <= endingChunk_ && nextClaimed_ < chunkCount_ &&
                nextClaimed_ < nextDelivered_ + slots_.size();
     }
 
@@ -94,18 +99,44 @@ public:
         const std::size_t index = nextClaimed_++;
         Chunk& chunk = slotOf(index);
         chunk.size = std::min(chunkPoints_, pointCount_ - index * chunkPoints_);
-        const std::span<double> abscissas(chunk.abscissas.data(), chunk.size);
+        const std::span<double> abscissas = chunk.abscissas.first(chunk.size);
         curve_.nextAbscissas(abscissas);
         lock.unlock();
-        ChunkOutcome outcome = curve_.computePoints(
-            abscissas, std::span<double>(chunk.attenuations.data(), chunk.size));
+        ChunkOutcome outcome =
+            computeUnlessAbandoned(index, abscissas, chunk.attenuations.first(chunk.size));
         lock.lock();
         chunk.outcome = std::move(outcome);
         chunk.computed = true;
-        ended_ = ended_ || chunk.outcome.ends;
+        if (chunk.outcome.ends && index < endingChunk_)
+            endingChunk_ = index;
     }
 
+    // The calling thread no longer delivers: the chunks being computed are abandoned.
+    void withdraw() { withdrawn_ = true; }
+
 private:
+    // Points in a piece of a chunk, between the tests whether the chunk is still wanted.
+    static constexpr std::size_t pointsPerPiece = 256;
+
+    // Computes the chunk piece by piece, and stops early once it is known not to be delivered:
+    // an earlier chunk ends the curve, or the calling thread withdrew.
+    ChunkOutcome computeUnlessAbandoned(std::size_t index, std::span<const double> abscissas,
+                                        std::span<double> attenuations) const {
+        ChunkOutcome outcome;
+        for (std::size_t first = 0; first < abscissas.size() && !outcome.ends;
+             first += pointsPerPiece) {
+            if (withdrawn_ || index > endingChunk_)
+                break;
+            const std::size_t size = std::min(pointsPerPiece, abscissas.size() - first);
+            ChunkOutcome piece = curve_.computePoints(abscissas.subspan(first, size),
+                                                      attenuations.subspan(first, size));
+            outcome.points += piece.points;
+            outcome.ends = piece.ends;
+            outcome.fault = std::move(piece.fault);
+        }
+        return outcome;
+    }
+
     Chunk& slotOf(std::size_t index) { return slots_[index % slots_.size()]; }
 
     const ChunkedCurve& curve_;
@@ -114,10 +145,16 @@ private:
     const std::size_t chunkCount_;
     std::fenv_t environment_;
     std::vector<Chunk> slots_;
+    // The slots' arrays, left uninitialised: the pages of slots a short curve never reaches are
+    // never touched.
+    std::unique_ptr<double[]> abscissas_;
+    std::unique_ptr<double[]> attenuations_;
     std::size_t nextClaimed_ = 0;
     std::size_t nextDelivered_ = 0;
-    // A computed chunk ends the curve: no later chunk is needed.
-    bool ended_ = false;
+    // The first computed chunk that ends the curve: no later one is needed. Read without the
+    // lock while computing.
+    std::atomic<std::size_t> endingChunk_ = std::numeric_limits<std::size_t>::max();
+    std::atomic<bool> withdrawn_ = false;
 };
 
 // The helper threads of one calling thread, started with its first threaded curve and kept for
@@ -169,6 +206,7 @@ private:
         ~Withdrawal() {
             if (!lock_.owns_lock())
                 lock_.lock();
+            pool_.run_->withdraw();
             pool_.run_ = nullptr;
             pool_.progress_.wait(lock_, [this] { return pool_.activeHelpers_ == 0; });
         }

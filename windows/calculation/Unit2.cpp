@@ -189,6 +189,7 @@ void TForm2::Button2Click() {
     requestGraph({
         .bottomAxisTitle = QString::fromUtf8(tasks::radialCurveTitles.bottomAxis),
         .chartTitle = QString::fromUtf8(tasks::radialCurveTitles.chart),
+        .parameters = {"a = " + Edit1->text() + " мкм", ComboBox1->currentText()},
         .curve =
             [this](const models::CurvePointSink& sink) {
                 const std::int32_t radius = numbers().toInteger(Edit1->text());

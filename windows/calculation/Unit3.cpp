@@ -213,6 +213,8 @@ void TForm3::Button2Click() {
     requestGraph({
         .bottomAxisTitle = QString::fromUtf8(tasks::gapCurveTitles.bottomAxis),
         .chartTitle = QString::fromUtf8(tasks::gapCurveTitles.chart),
+        .parameters = {"a = " + Edit4->text() + " мкм", "n0 = " + Edit1->text(),
+                       "n1 = " + Edit2->text(), "n2 = " + Edit5->text(), ComboBox1->currentText()},
         .curve =
             [this](const models::CurvePointSink& sink) {
                 // Every curve starts at a gap of 0, so the gap field is not read.

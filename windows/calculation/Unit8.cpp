@@ -110,6 +110,7 @@ void TForm8::Button2Click() {
     requestGraph({
         .bottomAxisTitle = QString::fromUtf8(tasks::angularCurveTitles.bottomAxis),
         .chartTitle = QString::fromUtf8(tasks::angularCurveTitles.chart),
+        .parameters = {"n0 = " + Edit2->text(), "n1 = " + Edit3->text(), "n2 = " + Edit4->text()},
         .curve =
             [this](const models::CurvePointSink& sink) {
                 // The curve always spans 0 to 90 degrees, so the angle field is not read.
