@@ -488,7 +488,8 @@ TEST(CliCurves, CsvHasTheAxisTitlesAndSeventeenDigits) {
     const std::vector<std::string> commaRows = splitLines(comma.out);
     ASSERT_EQ(commaRows.size(), 92u);
     EXPECT_EQ(commaRows[0], "\xEF\xBB\xBFУгол рассогласования, градусы;Затухание, дБ\r");
-    EXPECT_EQ(commaRows[1], "0;0\r");
+    // The loss at 0 degrees is -0 (lg 1 times -10), written as the graph window's export does.
+    EXPECT_EQ(commaRows[1], "0;-0\r");
 }
 
 TEST(CliHelp, NamesEveryCommandWithAnExampleInRussian) {

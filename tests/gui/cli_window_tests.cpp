@@ -3,6 +3,8 @@
 #include "app/forms.h"
 #include "cli/commands.h"
 #include "output/Unit12.h"
+#include "output/Unit4.h"
+#include "output/chart_export.h"
 #include "tests/support/gui_actions.h"
 #include "tests/support/modal.h"
 #include "toolkit/completing_combo_box.h"
@@ -251,6 +253,26 @@ TEST_P(CliReport, IsTheFileTheSaveDialogWrites) {
     std::vector<std::string> arguments = row.arguments;
     arguments.emplace_back("--report");
     EXPECT_EQ(cliOutput(arguments, row.separator), row.drive(session));
+}
+
+// --csv: the file the graph window exports for the same request.
+TEST(CliCurve, CsvIsTheGraphWindowsExport) {
+    for (const char* separator : {".", ","}) {
+        Session session(separator);
+        TForm3& gapWindow = *session.forms.Form3;
+        pickFromList(gapWindow.ComboBox1, 1);
+        typeInto(gapWindow.Edit4, "7");
+        click(gapWindow.Button2);
+        EXPECT_EQ(
+            cliOutput({"curve", "gap", "--kind", "multi", "--radius", "7", "--csv"}, separator),
+            chart_export::csvText(*session.forms.Form4->Chart1))
+            << separator;
+        // Its first loss is -0.
+        click(session.forms.Form8->Button2);
+        EXPECT_EQ(cliOutput({"curve", "angular", "--csv"}, separator),
+                  chart_export::csvText(*session.forms.Form4->Chart1))
+            << separator;
+    }
 }
 
 } // namespace
