@@ -789,10 +789,13 @@ void Chart::draw(QPainter& painter) const {
         painter.drawText(text.box, text.alignment, text.text);
     painter.drawText(current.bottomTitle.box, current.bottomTitle.alignment,
                      current.bottomTitle.text);
+    // Turned only for the left title: the readout and the zoom rectangle follow on screen.
+    painter.save();
     painter.translate(current.leftTitleCentre);
     painter.rotate(-90);
     painter.drawText(QRectF(-height(), -height(), 2 * height(), 2 * height()), Qt::AlignCenter,
                      leftAxisTitle_);
+    painter.restore();
 }
 
 Chart* addChart(QWidget* parent, int left, int top, int width, int height,
