@@ -817,6 +817,7 @@ void Chart::draw(QPainter& painter) const {
         painter.drawText(text.box, text.alignment, text.text);
     painter.drawText(current.bottomTitle.box, current.bottomTitle.alignment,
                      current.bottomTitle.text);
+    // Turned only for the left title: the readout and the zoom rectangle follow on screen.
     painter.save();
     painter.translate(current.leftTitleCentre);
     painter.rotate(-90);
