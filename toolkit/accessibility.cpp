@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <optional>
@@ -118,8 +119,12 @@ private:
     UpDown* upDown() const { return static_cast<UpDown*>(widget()); }
 };
 
+// Six significant digits; the exponent as the windows write it ("9,26505E-5").
 QString chartNumber(double value, const QString& decimalSeparator) {
-    return QString::number(value, 'g', 6).replace('.', decimalSeparator);
+    static const QRegularExpression exponent(QStringLiteral("e\\+?(-?)0*(\\d)"));
+    return QString::number(value, 'g', 6)
+        .replace('.', decimalSeparator)
+        .replace(exponent, QStringLiteral("E\\1\\2"));
 }
 
 // One axis of the summary: its title and, with points, the range of their values on it.

@@ -421,6 +421,18 @@ TEST(Accessibility, TheChartSummarisesTheRequestedCurve) {
               "График зависимости потерь от угла рассогласования");
 }
 
+TEST(Accessibility, TheChartWritesSmallValuesWithTheWindowsExponent) {
+    Session session;
+    TForm2& window = *session.forms.Form2;
+    gui_test::pickFromList(window.ComboBox1, 0);
+    QTest::mouseClick(window.Button2, Qt::LeftButton);
+
+    const QString summary = QAccessible::queryAccessibleInterface(session.forms.Form4->Chart1)
+                                ->text(QAccessible::Description);
+    EXPECT_EQ(summary, "Ось x: Смещение, мкм, от 0,0001 до 4,6801. "
+                       "Ось y: Затухание, дБ, от 9,26505E-5 до 28,0171. Точек: 469.");
+}
+
 TEST(Accessibility, TheErrorBoxIsDescribedByItsText) {
     struct Case {
         QString message;
