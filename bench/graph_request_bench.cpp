@@ -1,9 +1,10 @@
 // A whole graph request of the radial offset window (click to the chart drawn once into its
-// image) against the model computing the same curve alone, and the redraw after it.
+// image) against the model computing the same curve alone, on its helper threads and on one
+// thread, and the redraw after it.
 
 #include "app/forms.h"
-#include "models/radial_offset.h"
 #include "output/Unit4.h"
+#include "radial_curve_run.h"
 #include "windows/calculation/Unit2.h"
 
 #include <QApplication>
@@ -21,15 +22,14 @@ void requestRadialGraph(std::int32_t radius) {
     radial.Button2Click();
 }
 
+// As the windows call it.
 void ModelCurveAlone(benchmark::State& state) {
-    const auto radius = static_cast<std::int32_t>(state.range(0));
-    for (auto _ : state) {
-        double sum = 0;
-        models::RadialLossCurve(radius, models::RadialFibreKind::StepCladdingModes,
-                                [&](double x, double y) { sum += x + y; });
-        benchmark::DoNotOptimize(sum);
-    }
-    state.counters["points"] = static_cast<double>(200 * radius);
+    drawRadialCurve(state, static_cast<std::int32_t>(state.range(0)),
+                    models::machineCurveThreading());
+}
+
+void ModelCurveOneThread(benchmark::State& state) {
+    drawRadialCurve(state, static_cast<std::int32_t>(state.range(0)), models::oneThread);
 }
 
 void GraphRequestAndFirstDrawing(benchmark::State& state) {
@@ -53,6 +53,7 @@ void RedrawAfterRequest(benchmark::State& state) {
 
 // Radius 999 gives 199,800 points; 5000 gives 1,000,000, the cap; 5 gives 1000.
 BENCHMARK(ModelCurveAlone)->Arg(999)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ModelCurveOneThread)->Arg(999)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(GraphRequestAndFirstDrawing)->Arg(999)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(RedrawAfterRequest)->Arg(5)->Arg(5000)->Unit(benchmark::kMillisecond);
 

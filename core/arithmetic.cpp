@@ -76,4 +76,12 @@ long double powerOfTen(long double exponent) noexcept {
     return std::exp(exponent * ln10);
 }
 
+long double squareRoot(long double value) noexcept {
+    if (value < 0) {
+        std::feraiseexcept(FE_INVALID);
+        return std::numeric_limits<long double>::quiet_NaN();
+    }
+    return std::sqrt(value);
+}
+
 } // namespace core

@@ -112,4 +112,8 @@ std::int32_t checkedNegate(std::int32_t value);
 // exp(exponent * ln 10). Raises the flags of its steps; the caller checks them.
 long double powerOfTen(long double exponent) noexcept;
 
+// The extended square root; a negative argument raises the invalid operation flag on every C
+// runtime (MinGW's answers it with a NaN and no flag). The caller checks the flags.
+long double squareRoot(long double value) noexcept;
+
 } // namespace core

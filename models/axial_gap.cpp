@@ -37,7 +37,7 @@ double MultimodeGapAttenuation(std::int32_t z, std::int32_t a, double n0, double
     return core::evaluateChecked([&](auto step) {
         const long double denominator = detail::multimodeDenominator(step, eightRadius, n0, delta);
         const long double quotient = detail::multimodeQuotient(step, z, n1, denominator);
-        return detail::multimodeAttenuation(step, step(std::sqrt(quotient)));
+        return detail::multimodeAttenuation(step, step(core::squareRoot(quotient)));
     });
 }
 

@@ -137,9 +137,9 @@ void TForm12::BitBtn1Click() {
 void TForm12::writeTarget(Target& armed, const QString& folder, QSet<QString>& writtenFiles) {
     const QString path = folder + "/" + armed.nameField->text() + armed.extension;
     if (folder.isEmpty())
-        report_file::failToCreate(path, "The selected item is not a folder");
+        report_file::failToCreate(path, "Выбранный элемент не является папкой");
     if (writtenFiles.contains(fileIdentity(path)))
-        report_file::failToCreate(path, "The file was already written by this save");
+        report_file::failToCreate(path, "Этот файл уже записан при этом сохранении");
     if (armed.report != nullptr) {
         report_file::writeReport(path, armed.report->lines());
         armed.report->clear();

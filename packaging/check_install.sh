@@ -14,6 +14,8 @@ fail() {
 
 expected=(
     bin/attenuator
+    bin/attenuator-cli
+    share/man/man1/attenuator-cli.1
     share/attenuator/help/help.html
     "share/applications/$id.desktop"
     "share/metainfo/$id.metainfo.xml"
@@ -22,6 +24,11 @@ expected=(
 for size in 16 24 32 48 64 128 256; do
     expected+=("share/icons/hicolor/${size}x$size/apps/$id.png")
 done
+# The help's pictures beside it, where its relative links find them.
+help=$(dirname "$0")/../help
+while read -r picture; do
+    expected+=("share/attenuator/help/$picture")
+done < <(cd "$help" && find pictures -type f | sort)
 
 # The installed tree: exactly the expected files, the program executable.
 prefix=$work/prefix
@@ -29,6 +36,11 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$prefix" && find . -type f | sed 's|^\./||' | sort) ||
     fail "installed files differ from the expected ones (< expected, > installed)"
 [[ -x $prefix/bin/attenuator ]] || fail "bin/attenuator is not executable"
+"$prefix/bin/attenuator-cli" --version >/dev/null || fail "bin/attenuator-cli does not run"
+grep -q '^\.TH ATTENUATOR' "$prefix/share/man/man1/attenuator-cli.1" || fail "attenuator-cli.1 is no manual page"
+# The installed help finds every picture and anchor it names.
+"$(dirname "$0")/../tests/help/check_help_document.sh" "$prefix/share/attenuator/help" \
+    "$(dirname "$0")/../tests/help/formulas.tsv" >/dev/null || fail "the installed help document"
 
 # The menu entry starts the installed program and names the installed icon.
 desktop=$prefix/share/applications/$id.desktop

@@ -13,3 +13,9 @@ if grep -rn '#include "app/' windows output toolkit models core; then
     echo "The lines above include app/ from below it." >&2
     exit 1
 fi
+
+# The command line and the task texts stand on core/ and models/ alone: no Qt, no layer above.
+if grep -rnE '#include [<"](Q|toolkit/|output/|windows/|app/)' tasks cli; then
+    echo "The lines above include Qt or a layer above tasks/ and cli/." >&2
+    exit 1
+fi

@@ -1,6 +1,7 @@
 #include "windows/task_window.h"
 
 #include "models/loss_curve.h"
+#include "tasks/task_texts.h"
 #include "toolkit/controls.h"
 #include "toolkit/number_text.h"
 #include "windows/task_services.h"
@@ -12,12 +13,6 @@
 
 using namespace toolkit;
 
-namespace {
-
-constexpr qsizetype tableGapWidth = 23;
-
-} // namespace
-
 TaskWindow::TaskWindow(const FrameDesign& design, TaskServices& services, SaveTarget saveTarget,
                        QStringList initialReport)
     : Form(design)
@@ -27,6 +22,32 @@ TaskWindow::TaskWindow(const FrameDesign& design, TaskServices& services, SaveTa
     , services_(services)
     , saveTarget_(saveTarget) {
     setFont(windowFont);
+}
+
+FrameDesign TaskWindow::calculationFrame(const char* name, const char* caption, int left, int top) {
+    return {.name = name,
+            .caption = caption,
+            .clientWidth = 601,
+            .clientHeight = 561,
+            .left = left,
+            .top = top,
+            .borderIcons = BorderIcon::SystemMenu,
+            .hasMenu = true};
+}
+
+FrameDesign TaskWindow::parameterFrame(const char* name, const char* caption, int left, int top) {
+    return {.name = name,
+            .caption = caption,
+            .clientWidth = 507,
+            .clientHeight = 327,
+            .left = left,
+            .top = top,
+            .borderIcons = BorderIcon::SystemMenu,
+            .hasMenu = false};
+}
+
+QLabel* TaskWindow::addBackground(const char* resource) {
+    return addPicture(client(), 0, 0, client()->width(), client()->height(), resource);
 }
 
 void TaskWindow::addCommonMenu(const CommonMenu& items) {
@@ -59,7 +80,19 @@ void TaskWindow::fillRadiusList(QComboBox* list) {
 }
 
 QString TaskWindow::tableRow(std::int32_t radius, double value) const {
-    return QString::number(radius) + QString(tableGapWidth, ' ') + numbers().format(value);
+    return QString::fromStdString(tasks::tableRow(radius, value, separator()));
+}
+
+QStringList TaskWindow::reportLines(const std::vector<std::string>& lines) {
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(lines.size()));
+    for (const std::string& line : lines)
+        texts.append(QString::fromStdString(line));
+    return texts;
+}
+
+std::string TaskWindow::separator() const {
+    return numbers().decimalSeparator().toStdString();
 }
 
 void TaskWindow::showInField(QLineEdit* field, double value) const {
@@ -69,6 +102,14 @@ void TaskWindow::showInField(QLineEdit* field, double value) const {
 
 const NumberText& TaskWindow::numbers() const {
     return services_.numbers();
+}
+
+TaskWindow::WholeIndices TaskWindow::readWholeIndices(const QLineEdit* medium,
+                                                      const QLineEdit* core,
+                                                      const QLineEdit* cladding) const {
+    return {.n0 = numbers().toInteger(medium->text()),
+            .n1 = numbers().toInteger(core->text()),
+            .n2 = numbers().toInteger(cladding->text())};
 }
 
 void TaskWindow::saveReport() {

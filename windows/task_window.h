@@ -17,8 +17,11 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class TaskServices;
@@ -35,6 +38,16 @@ public:
 protected:
     TaskWindow(const toolkit::FrameDesign& design, TaskServices& services, SaveTarget saveTarget,
                QStringList initialReport = {});
+
+    // The frames of the two kinds of task window, both with the close box only: a calculation
+    // window's client area of 601 × 561 stands below its menu bar, a parameter window's of
+    // 507 × 327 has no menu.
+    static toolkit::FrameDesign calculationFrame(const char* name, const char* caption, int left,
+                                                 int top);
+    static toolkit::FrameDesign parameterFrame(const char* name, const char* caption, int left,
+                                               int top);
+    // The background picture, filling the client area.
+    QLabel* addBackground(const char* resource);
 
     // The design's two fonts: the window font and the captions' font.
     const QFont windowFont;
@@ -64,11 +77,22 @@ protected:
     // A table row: the radius, 23 blanks whatever its width (so one- and two-digit rows do not
     // line up), the value.
     QString tableRow(std::int32_t radius, double value) const;
+    // Lines composed by the tasks library (UTF-8) as report lines.
+    static QStringList reportLines(const std::vector<std::string>& lines);
+    // The decimal separator as the tasks library takes it.
+    std::string separator() const;
     // A parameter window's result in its field, the value's first digits in view, as in a field
     // the user has not scrolled.
     void showInField(QLineEdit* field, double value) const;
 
     const toolkit::NumberText& numbers() const;
+    // The refractive indices of the medium, the core and the cladding, converted as whole
+    // numbers in this order.
+    struct WholeIndices {
+        std::int32_t n0, n1, n2;
+    };
+    WholeIndices readWholeIndices(const QLineEdit* medium, const QLineEdit* core,
+                                  const QLineEdit* cladding) const;
 
     // The commands every task window has.
     void saveReport();

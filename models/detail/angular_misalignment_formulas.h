@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/arithmetic.h"
 #include "models/detail/curve_sampling.h"
 #include "models/detail/loss_formulas.h"
 #include "models/loss_curve.h"
@@ -16,7 +17,7 @@ constexpr int largestCurveAngle = 90;
 
 // sqrt(2 D).
 template <class Step> long double rootOfDoubledDifference(Step step, double delta) {
-    return step(std::sqrt(step(2 * static_cast<long double>(delta))));
+    return step(core::squareRoot(step(2 * static_cast<long double>(delta))));
 }
 
 // d = (pi n1) sqrt(2 D).

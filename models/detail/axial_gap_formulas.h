@@ -96,7 +96,7 @@ template <class Evaluation> struct MultimodeCurve {
     std::optional<CurvePoint> pointAt(double gap) const {
         const MultimodeCurvePoint point = evaluate([&](auto step) {
             const long double quotient = multimodeQuotient(step, gap, n1, denominator);
-            const double rootTerm = step(static_cast<double>(step(std::sqrt(quotient))));
+            const double rootTerm = step(static_cast<double>(step(core::squareRoot(quotient))));
             return MultimodeCurvePoint{rootTerm, multimodeAttenuation(step, rootTerm)};
         });
         return CurvePoint{point.attenuation, !(point.rootTerm < multimodeStopRootTerm)};

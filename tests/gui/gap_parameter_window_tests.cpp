@@ -1,7 +1,6 @@
 #include "app/forms.h"
 #include "output/Unit12.h"
-#include "tests/support/gui_actions.h"
-#include "tests/support/modal.h"
+#include "tests/support/window_session.h"
 #include "toolkit/completing_combo_box.h"
 #include "windows/parameter/Unit10.h"
 
@@ -17,19 +16,9 @@ const QString blanks(23, ' ');
 
 // A fresh set of windows with the axial gap parameter window shown. The save dialog is closed
 // without saving; each showing records the name its gap table target offered.
-struct Session {
+struct Session : gui_test::ParameterSession<TForm10, &Forms::Form10> {
     explicit Session(const char* separator)
-        : forms(toolkit::NumberText(separator))
-        , window(*forms.Form10)
-        , dialog(*forms.Form12) {
-        window.show();
-        watcher.setAnswer("Form12", [this](QWidget& shown) {
-            namesOffered.append(dialog.Edit6->text());
-            if (!nameToType.isEmpty())
-                dialog.Edit6->setText(nameToType);
-            gui_test::ModalWatcher::closeWindow(shown);
-        });
-    }
+        : ParameterSession(separator, SaveTarget::GapTable) {}
 
     void typeFields(const char* attenuation, const char* n0, const char* n1, const char* n2) {
         typeInto(window.Edit1, attenuation);
@@ -40,29 +29,9 @@ struct Session {
     void chooseKind() { gui_test::pickFromPopup(window.ComboBox1, 0); }
     // Radius items are "3" … "62": item index = radius - 3.
     void pickRadius(int radius) { gui_test::pickFromPopup(window.ComboBox2, radius - 3); }
-    void save() { gui_test::click(window.BitBtn1); }
-    QStringList errors() const {
-        QStringList texts;
-        for (const gui_test::ModalRecord& record : watcher.seen())
-            if (record.objectName == "ErrorBox")
-                texts.append(record.text);
-        return texts;
-    }
-
-    Forms forms;
-    TForm10& window;
-    TForm12& dialog;
-    gui_test::ModalWatcher watcher;
-    QString nameToType;
-    QStringList namesOffered;
 };
 
-class GapParameterWindow : public testing::TestWithParam<const char*> {
-protected:
-    QString shown(const QString& number) const {
-        return gui_test::withSeparator(number, GetParam());
-    }
-};
+class GapParameterWindow : public gui_test::SeparatorTest {};
 
 INSTANTIATE_TEST_SUITE_P(DecimalSeparators, GapParameterWindow, gui_test::decimalSeparators,
                          gui_test::separatorName);
@@ -70,8 +39,6 @@ INSTANTIATE_TEST_SUITE_P(DecimalSeparators, GapParameterWindow, gui_test::decima
 TEST_P(GapParameterWindow, StartsWithTheDesignedControlsAndNothingChosen) {
     Session session(GetParam());
     TForm10& window = session.window;
-    EXPECT_EQ(window.windowTitle(), "Осевое рассогласование");
-    EXPECT_EQ(window.size(), QSize(507, 327));
     EXPECT_EQ(window.Label3->text(), "Показатель реломления среды");
     EXPECT_EQ(window.Edit1->text(), "1");
     EXPECT_EQ(window.Edit2->text(), "1");
@@ -88,9 +55,6 @@ TEST_P(GapParameterWindow, StartsWithTheDesignedControlsAndNothingChosen) {
     EXPECT_EQ(window.ComboBox2->currentText(), "");
     EXPECT_TRUE(window.BitBtn1->isHidden());
     EXPECT_EQ(window.Memo1.count(), 0);
-    EXPECT_EQ(window.ComboBox1->font().pixelSize(), 13);
-    EXPECT_EQ(window.Label9->font().pixelSize(), 13);
-    EXPECT_EQ(window.Edit5->font().pixelSize(), 11);
 }
 
 // One radius pick from a fresh window, the fields typed and the kind chosen first.

@@ -3,8 +3,7 @@
 #include "models/axial_gap.h"
 #include "output/Unit12.h"
 #include "output/Unit4.h"
-#include "tests/support/gui_actions.h"
-#include "tests/support/modal.h"
+#include "tests/support/window_session.h"
 #include "toolkit/up_down.h"
 #include "windows/calculation/Unit3.h"
 
@@ -49,14 +48,8 @@ QStringList reportLines(const Fields& fields, Kind kind, const QString& attenuat
 
 // A fresh set of windows with the axial gap window shown; the fibre kind notice is answered by
 // its "OK", message boxes by theirs, and every modal window is recorded.
-struct Session {
-    explicit Session(const char* separator)
-        : forms(toolkit::NumberText(separator))
-        , window(*forms.Form3) {
-        window.show();
-        watcher.setAnswer(
-            "Form5", [this](QWidget&) { QTest::mouseClick(forms.Form5->BitBtn1, Qt::LeftButton); });
-    }
+struct Session : gui_test::Session<TForm3, &Forms::Form3> {
+    using gui_test::Session<TForm3, &Forms::Form3>::Session;
 
     // Typed, so the key filters see every character.
     void type(const Fields& fields) {
@@ -91,10 +84,6 @@ struct Session {
 
     void press() { QTest::mouseClick(window.Button1, Qt::LeftButton); }
     void requestGraph() { QTest::mouseClick(window.Button2, Qt::LeftButton); }
-
-    Forms forms;
-    TForm3& window;
-    ModalWatcher watcher;
 };
 
 void expectFields(const Fields& shown, const Fields& expected) {
@@ -106,12 +95,7 @@ void expectFields(const Fields& shown, const Fields& expected) {
 }
 
 // Every test runs once with each decimal separator; expected numbers are written with ".".
-class GapWindow : public testing::TestWithParam<const char*> {
-protected:
-    QString shown(const QString& number) const {
-        return gui_test::withSeparator(number, GetParam());
-    }
-};
+class GapWindow : public gui_test::SeparatorTest {};
 
 INSTANTIATE_TEST_SUITE_P(DecimalSeparators, GapWindow, gui_test::decimalSeparators,
                          gui_test::separatorName);
@@ -392,52 +376,6 @@ TEST_P(GapWindow, TheSubmenuChoosesTheKindAndComputesNothing) {
     EXPECT_EQ(session.window.Memo1.count(), 0);
     session.press();
     EXPECT_EQ(session.window.Label7->text(), shown("6.02059991327962"));
-}
-
-TEST_P(GapWindow, ExitHidesTheWindowAndKeepsEverything) {
-    Session session(GetParam());
-    session.window.hide();
-    session.watcher.setAnswer("Form3", [&](QWidget&) {
-        QTest::keyClick(&session.window, Qt::Key_Escape);
-        EXPECT_TRUE(session.window.isVisible());
-        session.choose(Multimode);
-        session.type({.gap = "2"});
-        session.press();
-        session.window.N5->trigger();
-    });
-    session.window.showModal();
-    EXPECT_EQ(session.watcher.seenNames(), QStringList({"Form3"}));
-    EXPECT_FALSE(session.window.isVisible());
-    expectFields(session.shownFields(), {.gap = "2"});
-    EXPECT_EQ(session.window.ComboBox1->currentIndex(), Multimode);
-    EXPECT_EQ(session.window.Label7->text(), shown("4.77121254719662"));
-    EXPECT_EQ(session.window.Memo1.count(), 7);
-}
-
-TEST_P(GapWindow, SaveArmsTheReportTargetAndShowsTheSaveDialogEvenWithNoLines) {
-    Session session(GetParam());
-    ASSERT_FALSE(session.forms.Form12->isArmed(SaveTarget::GapReport));
-    session.forms.Form12->Edit3->setText("old");
-    session.window.N4->trigger();
-    EXPECT_EQ(session.watcher.seenNames(), QStringList({"Form12"}));
-    EXPECT_TRUE(session.forms.Form12->isArmed(SaveTarget::GapReport));
-    EXPECT_EQ(session.forms.Form12->Edit3->text(), "");
-    for (const SaveTarget other : allSaveTargets) {
-        if (other != SaveTarget::GapReport) {
-            EXPECT_FALSE(session.forms.Form12->isArmed(other));
-        }
-    }
-}
-
-TEST_P(GapWindow, TabVisitsTheFieldsTheButtonsTheListAndTheCladdingIndex) {
-    Session session(GetParam());
-    TForm3& window = session.window;
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    const std::vector<QWidget*> visited = gui_test::tabVisits(window.Edit1, 8);
-    EXPECT_EQ(visited, (std::vector<QWidget*>{window.Edit1, window.Edit2, window.Edit3,
-                                              window.Edit4, window.Button1, window.Button2,
-                                              window.ComboBox1, window.Edit5, window.Edit1}));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,12 +1,19 @@
 #include "app/Unit5.h"
 #include "app/forms.h"
 #include "models/radial_offset.h"
+#include "output/Unit12.h"
 #include "output/Unit4.h"
+#include "tests/support/gui_actions.h"
 #include "tests/support/modal.h"
+#include "toolkit/shell_folders.h"
 #include "windows/calculation/Unit2.h"
 #include "windows/calculation/Unit3.h"
+#include "windows/calculation/Unit8.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -220,5 +227,94 @@ TEST_F(GraphWindow, ANewRequesterTakesItOverAndTheOldOneClosingLeavesItBe) {
     EXPECT_EQ(pressesAfterTheRadialClosed, 1);
     EXPECT_EQ(graph.Chart1->bottomAxisTitle(), "Расстояние между ВС, мкм");
 }
+
+// The bitmap file of a graph the user only looks at, as the save dialog writes it: pinned
+// byte for byte, so that nothing the chart learns later changes it.
+struct SavedBitmapCase {
+    const char* name;
+    const char* separator;
+    void (*request)(Forms& forms);
+    const char* sha256;
+};
+
+class SavedBitmap : public testing::TestWithParam<SavedBitmapCase> {};
+
+TEST_P(SavedBitmap, IsTheSameByteForByte) {
+    const SavedBitmapCase& row = GetParam();
+    QTemporaryDir desktop;
+    Forms forms{toolkit::NumberText(row.separator)};
+    forms.Form12->ShellComboBox1->setDesktopFolder(desktop.path());
+    gui_test::ModalWatcher watcher;
+    watcher.setAnswer("Form12", [&](QWidget&) { gui_test::click(forms.Form12->BitBtn1); });
+    row.request(forms);
+    ASSERT_EQ(watcher.seenNames(), QStringList());
+    forms.Form4->N2->trigger();
+
+    QFile file(desktop.filePath(".bmp"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(
+        QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex().toStdString(),
+        row.sha256);
+}
+
+void radialRequest(Forms& forms, const char* radius, int kind) {
+    forms.Form2->Edit1->setText(radius);
+    forms.Form2->ComboBox1->setCurrentIndex(kind);
+    gui_test::click(forms.Form2->Button2);
+}
+
+void gapRequest(Forms& forms, int kind) {
+    forms.Form3->ComboBox1->setCurrentIndex(kind);
+    gui_test::click(forms.Form3->Button2);
+}
+
+void angularRequest(Forms& forms, const char* medium, const char* core, const char* cladding) {
+    forms.Form8->Edit2->setText(medium);
+    forms.Form8->Edit3->setText(core);
+    forms.Form8->Edit4->setText(cladding);
+    gui_test::click(forms.Form8->Button2);
+}
+
+const SavedBitmapCase savedBitmapCases[] = {
+    {.name = "radial_a3_step_uniform_point",
+     .separator = ".",
+     .request = [](Forms& forms) { radialRequest(forms, "3", 0); },
+     .sha256 = "522e9b9f67dbacaae0122fffb17861490993aa8c63bde667f350c023ff29c09e"},
+    {.name = "radial_a3_step_uniform_comma",
+     .separator = ",",
+     .request = [](Forms& forms) { radialRequest(forms, "3", 0); },
+     .sha256 = "ed4f2e74a2383583f5478bb65f0276b1d5554c286907275e69e9c2af7f2d5e46"},
+    {.name = "radial_a50_graded_comma",
+     .separator = ",",
+     .request = [](Forms& forms) { radialRequest(forms, "50", 2); },
+     .sha256 = "f59752849686cec5af38cccf7788d7aebd76e555d9460e4847f8c34faed393bc"},
+    {.name = "radial_a5000_million_points",
+     .separator = ".",
+     .request = [](Forms& forms) { radialRequest(forms, "5000", 1); },
+     .sha256 = "d8524737e51d6855da213e097b3a06b649f4e4409a2be062646d7580ae291e73"},
+    {.name = "gap_single_mode_point",
+     .separator = ".",
+     .request = [](Forms& forms) { gapRequest(forms, 0); },
+     .sha256 = "ebdf6d75d8e4f1b6fc9db4face3abe02697eb6ebe890abff09fce50306f7cb78"},
+    {.name = "gap_multimode_comma",
+     .separator = ",",
+     .request = [](Forms& forms) { gapRequest(forms, 1); },
+     .sha256 = "b8bb9dbb9903c019da22a7574f1f2d405a2c174c8eb7a4ce90f13748a82fe4d2"},
+    {.name = "angular_point",
+     .separator = ".",
+     .request = [](Forms& forms) { angularRequest(forms, "1", "2", "1"); },
+     .sha256 = "80fb9b1326bd6c6fd14a4c25b8995a0be2aeef386b371b06819f1a9b0f48eba2"},
+    {.name = "angular_comma",
+     .separator = ",",
+     .request = [](Forms& forms) { angularRequest(forms, "1,2", "2,5", "1,5"); },
+     .sha256 = "35e68883ea5820e6419ea87765f3be5478642186f7c6d5ddae5332938c1e1abb"},
+    {.name = "no_fibre_kind_empty_chart",
+     .separator = ".",
+     .request = [](Forms& forms) { radialRequest(forms, "3", -1); },
+     .sha256 = "fd3319c5319539cf1b35486e2b22f04ff2c244db9f1d07311d4a3c2db9c79a8f"},
+};
+
+INSTANTIATE_TEST_SUITE_P(GraphWindow, SavedBitmap, testing::ValuesIn(savedBitmapCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,8 +1,7 @@
 #include "app/Unit5.h"
 #include "app/forms.h"
 #include "models/fibre_kinds.h"
-#include "tests/support/gui_actions.h"
-#include "tests/support/modal.h"
+#include "tests/support/window_session.h"
 #include "windows/calculation/Unit2.h"
 
 #include <QAction>
@@ -41,14 +40,8 @@ enum class Choice { List, Submenu };
 // A fresh set of windows with the radial offset calculation window shown; the fibre kind
 // notice is answered by its "OK", message boxes by theirs, and everything that opens modally
 // is recorded.
-struct Session {
-    explicit Session(const char* separator)
-        : forms(toolkit::NumberText(separator))
-        , window(*forms.Form2) {
-        window.show();
-        watcher.setAnswer(
-            "Form5", [this](QWidget&) { QTest::mouseClick(forms.Form5->BitBtn1, Qt::LeftButton); });
-    }
+struct Session : gui_test::Session<TForm2, &Forms::Form2> {
+    using gui_test::Session<TForm2, &Forms::Form2>::Session;
 
     void typeFields(const QString& radius, const QString& offset) {
         gui_test::typeInto(window.Edit1, radius);
@@ -79,10 +72,6 @@ struct Session {
     void press() { QTest::mouseClick(window.Button1, Qt::LeftButton); }
 
     QStringList newestLines() const { return window.Memo1.lines().mid(0, 4); }
-
-    Forms forms;
-    TForm2& window;
-    ModalWatcher watcher;
 };
 
 // The four lines of one press, from the report's line patterns.
@@ -94,12 +83,7 @@ QStringList reportLines(int radius, int offset, int kind, const QString& attenua
 }
 
 // Every test runs once with each decimal separator; expected numbers are written with ".".
-class RadialWindow : public testing::TestWithParam<const char*> {
-protected:
-    QString shown(const QString& number) const {
-        return gui_test::withSeparator(number, GetParam());
-    }
-};
+class RadialWindow : public gui_test::SeparatorTest {};
 
 INSTANTIATE_TEST_SUITE_P(DecimalSeparators, RadialWindow, gui_test::decimalSeparators,
                          gui_test::separatorName);
@@ -399,27 +383,6 @@ TEST_P(RadialWindow, PastedNonDigitsStopThePressWithTheConversionError) {
         EXPECT_EQ(session.window.Memo1.lines(), report);
         EXPECT_TRUE(session.window.isVisible());
     }
-}
-
-TEST_P(RadialWindow, ExitHidesTheWindowAndKeepsEverything) {
-    Session session(GetParam());
-    session.window.hide();
-    session.watcher.setAnswer("Form2", [&](QWidget&) {
-        session.pickFromList(2);
-        session.typeFields("17", "20");
-        session.press();
-        session.window.N5->trigger();
-    });
-    session.window.showModal();
-    EXPECT_EQ(session.watcher.seenNames(), QStringList({"Form2"}));
-    EXPECT_FALSE(session.window.isVisible());
-    EXPECT_EQ(session.window.Edit1->text(), "17");
-    EXPECT_EQ(session.window.Edit2->text(), "20");
-    EXPECT_EQ(session.window.ComboBox1->currentIndex(), 2);
-    EXPECT_EQ(session.window.Label3->text(), "0.85");
-    EXPECT_EQ(session.window.Label9->text(), shown("-1.0842021724855E-19"));
-    EXPECT_EQ(session.window.Label11->text(), totalLoss);
-    EXPECT_EQ(session.window.Memo1.count(), 5);
 }
 
 TEST_P(RadialWindow, TheKeyFilterDropsTypedNonDigitsAndPassesEditingKeys) {

@@ -5,10 +5,17 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <linux/fs.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,7 +39,7 @@ template <class Write> std::string fileErrorOf(Write write) {
     try {
         write();
     } catch (const core::FileError& error) {
-        return error.what();
+        return error.message();
     }
     return "";
 }
@@ -126,18 +133,132 @@ TEST(ReportFile, TheBitmapIsAnUncompressedBmpWithFileAndInformationHeaders) {
     EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), picture);
 }
 
-TEST(ReportFile, AFileThatCannotBeCreatedNamesItsPathAndTheReason) {
-    QTemporaryDir folder;
-    const QString vanished = folder.filePath("gone/r.txt");
-    EXPECT_EQ(fileErrorOf([&] { report_file::writeReport(vanished, {"a"}); }),
-              "Cannot create file \"" + vanished.toStdString() + "\". No such file or directory");
+// A name the system refuses, in a folder holding "r.txt" ("old") and "r" ("cut"): the reason is
+// the C library's Russian message for the error code, and nothing is written or replaced.
+struct RefusalCase {
+    const char* name;
+    QString fileName; // within the folder
+    const char* reason;
+    std::function<void(const QString& folder)> prepare = [](const QString&) {};
+};
 
-    const QString existingFolder = folder.filePath("taken.bmp");
-    ASSERT_TRUE(QDir().mkpath(existingFolder));
-    EXPECT_EQ(fileErrorOf([&] { report_file::writeBitmap(existingFolder, testPicture()); }),
-              "Cannot create file \"" + existingFolder.toStdString() +
-                  "\". Filename refers to a directory");
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+class Refusal : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(Refusal, NamesThePathAndTheSystemsReasonAndWritesNothing) {
+    QTemporaryDir folder;
+    putFile(folder.filePath("r.txt"), "old");
+    putFile(folder.filePath("r"), "cut");
+    GetParam().prepare(folder.path());
+    const QString path = folder.path() + "/" + GetParam().fileName;
+    const std::string expected =
+        "Cannot create file \"" + path.toStdString() + "\". " + GetParam().reason;
+    EXPECT_EQ(fileErrorOf([&] { report_file::writeReport(path, {"a"}); }), expected);
+    EXPECT_EQ(fileErrorOf([&] { report_file::writeBitmap(path, testPicture()); }), expected);
+    EXPECT_EQ(contents(folder.filePath("r.txt")), "old");
+    EXPECT_EQ(contents(folder.filePath("r")), "cut");
+    const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_EQ(files, QStringList({"r", "r.txt"}));
+}
+
+const RefusalCase refusalCases[] = {
+    {.name = "vanished folder",
+     .fileName = "gone/r.txt",
+     .reason = "Нет такого файла или каталога"},
+    {.name = "name of an existing folder",
+     .fileName = "taken.txt",
+     .reason = "Это каталог",
+     .prepare = [](const QString& folder) { QDir(folder).mkdir("taken.txt"); }},
+    {.name = "NUL in the name, the cut name existing",
+     .fileName = QString("r") + QChar(0) + ".txt",
+     .reason = "Недопустимый аргумент"},
+    {.name = "NUL in the name, the cut name free",
+     .fileName = QString("new") + QChar(0) + ".txt",
+     .reason = "Недопустимый аргумент"},
+    {.name = "252 letters and the extension",
+     .fileName = QString(252, 'n') + ".txt",
+     .reason = "Слишком длинное имя файла"},
+    {.name = "a file given as the folder", .fileName = "r/x.txt", .reason = "Это не каталог"},
+};
+
+INSTANTIATE_TEST_SUITE_P(ReportFile, Refusal, testing::ValuesIn(refusalCases),
+                         [](const testing::TestParamInfo<RefusalCase>& info) {
+                             return QString(info.param.name)
+                                 .replace(QRegularExpression("[^A-Za-z0-9]"), "_")
+                                 .toStdString();
+                         });
+
+// The immutable file and the read-only file system need the privileges to make them; where the
+// system refuses those, the test is skipped.
+bool makeImmutable(const QString& path, bool immutable) {
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    int flags = 0;
+    bool done = descriptor >= 0 && ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(descriptor);
+    return done;
+}
+
+TEST(ReportFile, AnImmutableFileIsRefusedWithTheSystemsReason) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("r.txt");
+    putFile(path, "old");
+    if (!makeImmutable(path, true))
+        GTEST_SKIP() << "no immutable files here";
+    const std::string error = fileErrorOf([&] { report_file::writeReport(path, {"a"}); });
+    makeImmutable(path, false);
+    EXPECT_EQ(error, "Cannot create file \"" + path.toStdString() + "\". Операция не позволена");
+    EXPECT_EQ(contents(path), "old");
+}
+
+// In a child process with a mount table of its own: 0 when a save into a read-only file system
+// is refused with its reason, 1 when not, 2 when no such file system can be made.
+int saveIntoAReadOnlyFileSystem(const QString& folder) {
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", MS_RDONLY, "size=64k") !=
+            0)
+        return 2;
+    const QString path = folder + "/r.txt";
+    const std::string error = fileErrorOf([&] { report_file::writeReport(path, {"a"}); });
+    return error == "Cannot create file \"" + path.toStdString() +
+                        "\". Файловая система доступна только для чтения"
+               ? 0
+               : 1;
+}
+
+TEST(ReportFile, AReadOnlyFileSystemIsRefusedWithTheSystemsReason) {
+    QTemporaryDir folder;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        _exit(saveIntoAReadOnlyFileSystem(folder.path()));
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 2)
+        GTEST_SKIP() << "no read-only file system can be mounted here";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(ReportFile, TheLongestNameIsTaken) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QString(251, 'n') + ".txt");
+    report_file::writeReport(path, {"a"});
+    EXPECT_EQ(contents(path), "a\r\n");
+}
+
+TEST(ReportFile, AReplacedFileKeepsItsPermissionsAndALinkKeepsPointingAtIt) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("r.txt");
+    putFile(path, "old");
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::link(path, folder.filePath("link.txt")));
+    report_file::writeReport(folder.filePath("link.txt"), {"new"});
+    EXPECT_EQ(contents(path), "new\r\n");
+    EXPECT_TRUE(QFileInfo(folder.filePath("link.txt")).isSymLink());
+    EXPECT_EQ(QFile::permissions(path),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 }
 
 // Run in a child process: a file-size limit makes the write fail after the file was created.

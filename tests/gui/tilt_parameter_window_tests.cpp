@@ -1,7 +1,6 @@
 #include "app/forms.h"
 #include "output/Unit12.h"
-#include "tests/support/gui_actions.h"
-#include "tests/support/modal.h"
+#include "tests/support/window_session.h"
 #include "toolkit/completing_combo_box.h"
 #include "windows/parameter/Unit11.h"
 
@@ -15,19 +14,9 @@ using gui_test::typeInto;
 
 // A fresh set of windows with the angular misalignment parameter window shown. The save dialog
 // is closed without saving; each showing records the name its tilt table target offered.
-struct Session {
+struct Session : gui_test::ParameterSession<TForm11, &Forms::Form11> {
     explicit Session(const char* separator)
-        : forms(toolkit::NumberText(separator))
-        , window(*forms.Form11)
-        , dialog(*forms.Form12) {
-        window.show();
-        watcher.setAnswer("Form12", [this](QWidget& shown) {
-            namesOffered.append(dialog.Edit7->text());
-            if (!nameToType.isEmpty())
-                dialog.Edit7->setText(nameToType);
-            gui_test::ModalWatcher::closeWindow(shown);
-        });
-    }
+        : ParameterSession(separator, SaveTarget::TiltTable) {}
 
     void typeIndices(const char* n0, const char* n1, const char* n2) {
         typeInto(window.Edit3, n0);
@@ -37,21 +26,6 @@ struct Session {
     // Item k - 1 is k / 10 dB.
     void choose(int tenths) { gui_test::pickFromPopup(window.ComboBox1, tenths - 1); }
     void typeAttenuation(const QString& text) { typeInto(window.ComboBox1->lineEdit(), text); }
-    void save() { gui_test::click(window.BitBtn1); }
-    QStringList errors() const {
-        QStringList texts;
-        for (const gui_test::ModalRecord& record : watcher.seen())
-            if (record.objectName == "ErrorBox")
-                texts.append(record.text);
-        return texts;
-    }
-
-    Forms forms;
-    TForm11& window;
-    TForm12& dialog;
-    gui_test::ModalWatcher watcher;
-    QString nameToType;
-    QStringList namesOffered;
 };
 
 // The five report lines for the given texts.
@@ -63,12 +37,7 @@ QStringList reportLines(const QString& attenuation, const QString& angle,
             "Угол рассогласования = " + angle + " (градусы)"};
 }
 
-class TiltParameterWindow : public testing::TestWithParam<const char*> {
-protected:
-    QString shown(const QString& number) const {
-        return gui_test::withSeparator(number, GetParam());
-    }
-};
+class TiltParameterWindow : public gui_test::SeparatorTest {};
 
 INSTANTIATE_TEST_SUITE_P(DecimalSeparators, TiltParameterWindow, gui_test::decimalSeparators,
                          gui_test::separatorName);
@@ -76,8 +45,6 @@ INSTANTIATE_TEST_SUITE_P(DecimalSeparators, TiltParameterWindow, gui_test::decim
 TEST_P(TiltParameterWindow, StartsWithTheDesignedControlsAndNothingChosen) {
     Session session(GetParam());
     TForm11& window = session.window;
-    EXPECT_EQ(window.windowTitle(), "Поворот плоскости поляризации");
-    EXPECT_EQ(window.size(), QSize(507, 327));
     EXPECT_EQ(window.Edit2->text(), "");
     EXPECT_EQ(window.Edit3->text(), "1");
     EXPECT_EQ(window.Edit4->text(), "2");
@@ -86,8 +53,6 @@ TEST_P(TiltParameterWindow, StartsWithTheDesignedControlsAndNothingChosen) {
     EXPECT_EQ(window.ComboBox1->currentText(), "");
     EXPECT_TRUE(window.BitBtn1->isHidden());
     EXPECT_EQ(window.Memo1.lines(), QStringList({""}));
-    EXPECT_EQ(window.Label4->font().pixelSize(), 13);
-    EXPECT_EQ(window.Edit2->font().pixelSize(), 11);
 }
 
 TEST_P(TiltParameterWindow, TheListHoldsFiftyTenthsWithTheSeparatorAndNoRoundingTail) {

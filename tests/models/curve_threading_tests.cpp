@@ -211,4 +211,20 @@ TEST(ThreadedCurve, ASinkThatThrowsEndsTheCurveThere) {
     }
 }
 
+TEST(ThreadedCurve, ACurveDrawnFromTheSinkOfAnother) {
+    const CurveThreading threading = smallChunks.front();
+    const ThreadedDraw outer = radial(50, RadialFibreKind::StepCladdingModes);
+    const ThreadedDraw inner = multimode(3, 1, 2, 1);
+    const RecordedCurve innerAlone = recordThreaded(inner, models::oneThread);
+    std::size_t outerPoints = 0;
+    RecordedCurve innerFromSink;
+    outer(threading, [&](double, double) {
+        if (++outerPoints == 100)
+            innerFromSink = recordThreaded(inner, threading);
+    });
+    EXPECT_EQ(outerPoints, 10000U);
+    EXPECT_EQ(innerFromSink.error, innerAlone.error);
+    expectSamePoints(innerFromSink.points, innerAlone.points);
+}
+
 } // namespace

@@ -68,6 +68,18 @@ std::string separatorName(const testing::TestParamInfo<const char*>& info) {
     return *info.param == '.' ? "point" : "comma";
 }
 
+std::string rowName(const char* name) {
+    std::string result(name);
+    for (char& character : result) {
+        const bool kept = (character >= 'A' && character <= 'Z') ||
+                          (character >= 'a' && character <= 'z') ||
+                          (character >= '0' && character <= '9');
+        if (!kept)
+            character = '_';
+    }
+    return result;
+}
+
 QString withSeparator(QString number, const char* separator) {
     return number.replace('.', QString::fromUtf8(separator));
 }

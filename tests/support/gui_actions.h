@@ -29,6 +29,8 @@ std::vector<QWidget*> tabVisits(QWidget* start, int presses);
 // Window tests run once with each decimal separator: ".", ",".
 inline const auto decimalSeparators = testing::Values(".", ",");
 std::string separatorName(const testing::TestParamInfo<const char*>& info);
+// A case row's name as a test name: every character outside [A-Za-z0-9] becomes "_".
+std::string rowName(const char* name);
 // A number written with "." in a test, as a window shows it with `separator`.
 QString withSeparator(QString number, const char* separator);
 

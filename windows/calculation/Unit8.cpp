@@ -3,6 +3,8 @@
 
 #include "models/angular_misalignment.h"
 #include "output/graph_source.h"
+#include "tasks/curve_texts.h"
+#include "tasks/task_texts.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/number_text.h"
 #include "toolkit/up_down.h"
@@ -13,17 +15,10 @@ using namespace toolkit;
 
 TForm8::TForm8(TaskServices& services)
     // The program's own caption, though the window is about a tilt, not polarisation.
-    : TaskWindow({.name = "Form8",
-                  .caption = "Поворот плоскости поляризации",
-                  .clientWidth = 601,
-                  .clientHeight = 561,
-                  .left = 241,
-                  .top = 75,
-                  .borderIcons = BorderIcon::SystemMenu,
-                  .hasMenu = true},
-                 services, SaveTarget::TiltReport) {
+    : TaskWindow(calculationFrame("Form8", "Поворот плоскости поляризации", 241, 75), services,
+                 SaveTarget::TiltReport) {
     QWidget* area = client();
-    Image1 = addPicture(area, 0, 0, 601, 561, ":/pictures/tilt_background.jpg");
+    Image1 = addBackground(":/pictures/tilt_background.jpg");
     Image2 = addPicture(area, 48, 24, 505, 305, ":/pictures/white_panel.png");
     Image3 = addPicture(area, 80, 56, 449, 249, ":/pictures/tilt_drawing.png");
     Label1 = addLabel(area, 48, 376, "Угол рассогласования", labelFont);
@@ -82,15 +77,18 @@ void TForm8::Button1Click() {
 }
 
 TForm8::Fields TForm8::readFields() const {
-    // The indices before the angle, so a bad index is the one named.
+    return {.indices = readIndices(), .theta = numbers().toFloat(Edit1->text())};
+}
+
+TForm8::Indices TForm8::readIndices() const {
     return {.medium = numbers().toFloat(Edit2->text()),
             .core = numbers().toFloat(Edit3->text()),
-            .cladding = numbers().toFloat(Edit4->text()),
-            .theta = numbers().toFloat(Edit1->text())};
+            .cladding = numbers().toFloat(Edit4->text())};
 }
 
 double TForm8::compute(const Fields& fields) const {
-    return models::AngularAttenuation(fields.theta, fields.medium, fields.core, fields.cladding);
+    const Indices& indices = fields.indices;
+    return models::AngularAttenuation(fields.theta, indices.medium, indices.core, indices.cladding);
 }
 
 void TForm8::showResult(double attenuation) {
@@ -99,26 +97,25 @@ void TForm8::showResult(double attenuation) {
 
 // The lines repeat the field texts as typed, not the converted numbers.
 void TForm8::insertReport() {
-    Memo1.insertAtTop({
-        "Угол рассогласования = " + Edit1->text() + " (градусы)",
-        "Показатель преломления среды = " + Edit2->text(),
-        "Показатель преломления сердцевины = " + Edit3->text(),
-        "Показатель преломления оболочки = " + Edit4->text(),
-        "Затухание = " + Label4->text() + " дБ",
-    });
+    const std::string angle = Edit1->text().toStdString();
+    const std::string medium = Edit2->text().toStdString();
+    const std::string core = Edit3->text().toStdString();
+    const std::string cladding = Edit4->text().toStdString();
+    Memo1.insertAtTop(reportLines(tasks::angularReportLines(
+        {.angle = angle, .medium = medium, .core = core, .cladding = cladding},
+        Label4->text().toStdString())));
 }
 
 void TForm8::Button2Click() {
     requestGraph({
-        .bottomAxisTitle = "Угол рассогласования, градусы",
-        .chartTitle = "График зависимости потерь от угла рассогласования",
+        .bottomAxisTitle = QString::fromUtf8(tasks::angularCurveTitles.bottomAxis),
+        .chartTitle = QString::fromUtf8(tasks::angularCurveTitles.chart),
+        .parameters = {"n0 = " + Edit2->text(), "n1 = " + Edit3->text(), "n2 = " + Edit4->text()},
         .curve =
             [this](const models::CurvePointSink& sink) {
                 // The curve always spans 0 to 90 degrees, so the angle field is not read.
-                const double medium = numbers().toFloat(Edit2->text());
-                const double core = numbers().toFloat(Edit3->text());
-                const double cladding = numbers().toFloat(Edit4->text());
-                models::AngularLossCurve(medium, core, cladding, sink);
+                const Indices indices = readIndices();
+                models::AngularLossCurve(indices.medium, indices.core, indices.cladding, sink);
             },
     });
 }

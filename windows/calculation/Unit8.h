@@ -46,10 +46,16 @@ public:
     void N6Click();
 
 private:
-    struct Fields {
-        double medium, core, cladding, theta;
+    struct Indices {
+        double medium, core, cladding;
     };
+    struct Fields {
+        Indices indices;
+        double theta;
+    };
+    // The indices before the angle, so a bad index is the one named.
     Fields readFields() const;
+    Indices readIndices() const;
     double compute(const Fields& fields) const;
     void showResult(double attenuation);
     void insertReport();

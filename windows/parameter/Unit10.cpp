@@ -3,6 +3,7 @@
 #include "windows/parameter/Unit10.h"
 
 #include "models/axial_gap.h"
+#include "tasks/task_texts.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/completing_combo_box.h"
 #include "toolkit/number_text.h"
@@ -11,18 +12,10 @@
 using namespace toolkit;
 
 TForm10::TForm10(TaskServices& services)
-    : TaskWindow({.name = "Form10",
-                  .caption = "Осевое рассогласование",
-                  .clientWidth = 507,
-                  .clientHeight = 327,
-                  .left = 290,
-                  .top = 171,
-                  .borderIcons = BorderIcon::SystemMenu,
-                  .style = FrameStyle::Normal,
-                  .hasMenu = false},
-                 services, SaveTarget::GapTable) {
+    : TaskWindow(parameterFrame("Form10", "Осевое рассогласование", 290, 171), services,
+                 SaveTarget::GapTable) {
     QWidget* area = client();
-    Image1 = addPicture(area, 0, 0, 507, 327, ":/pictures/parameter_background.jpg");
+    Image1 = addBackground(":/pictures/parameter_background.jpg");
     Label1 = addLabel(area, 24, 32, "Затухание", labelFont);
     Label2 = addLabel(area, 200, 32, "дБ", labelFont);
     // "реломления": the program's own caption, repeated by the table's header.
@@ -64,7 +57,7 @@ TForm10::TForm10(TaskServices& services)
 }
 
 void TForm10::FormCreate() {
-    ComboBox1->addItem("Многомодовое");
+    ComboBox1->addItem(QString::fromUtf8(tasks::gapKindTexts[1]));
     ComboBox1->setCurrentIndex(-1);
     fillRadiusList(ComboBox2);
 }
@@ -85,13 +78,13 @@ void TForm10::BitBtn1Click() {
 
 TForm10::Fields TForm10::readFields() const {
     return {.attenuation = numbers().toInteger(Edit1->text()),
-            .n0 = numbers().toInteger(Edit2->text()),
-            .n1 = numbers().toInteger(Edit3->text()),
-            .n2 = numbers().toInteger(Edit4->text())};
+            .indices = readWholeIndices(Edit2, Edit3, Edit4)};
 }
 
 double TForm10::compute(const Fields& fields, std::int32_t radius) const {
-    return models::GapForAttenuation(fields.attenuation, radius, fields.n0, fields.n1, fields.n2);
+    const WholeIndices& indices = fields.indices;
+    return models::GapForAttenuation(fields.attenuation, radius, indices.n0, indices.n1,
+                                     indices.n2);
 }
 
 void TForm10::showResult(double gap) {
@@ -100,17 +93,19 @@ void TForm10::showResult(double gap) {
 
 void TForm10::insertReport(const Fields& fields) {
     ReportBlock block = Memo1.blockAtTop();
-    // The texts as they stand. "реломления" and "Вид волокна:" without a space are the
-    // program's own.
-    block.append({
-        "Затухание = " + Edit1->text() + " дБ",
-        "Показатель реломления среды = " + Edit2->text(),
-        "Показатель преломления сердцевины = " + Edit3->text(),
-        "Показатель преломления оболочки = " + Edit4->text(),
-        "Вид волокна:" + ComboBox1->currentText(),
-    });
+    // The texts as they stand.
+    const std::string attenuation = Edit1->text().toStdString();
+    const std::string medium = Edit2->text().toStdString();
+    const std::string core = Edit3->text().toStdString();
+    const std::string cladding = Edit4->text().toStdString();
+    const std::string kind = ComboBox1->currentText().toStdString();
+    block.append(reportLines(tasks::gapTableHeader({.attenuation = attenuation,
+                                                    .medium = medium,
+                                                    .core = core,
+                                                    .cladding = cladding,
+                                                    .kind = kind})));
     // A fault among the rows leaves the header and the rows before it, and opens no dialog.
     models::GapTableRows(
-        fields.attenuation, fields.n0, fields.n1, fields.n2,
+        fields.attenuation, fields.indices.n0, fields.indices.n1, fields.indices.n2,
         [&](std::int32_t radius, double gap) { block.append(tableRow(radius, gap)); });
 }

@@ -43,7 +43,8 @@ public:
 private:
     // What the table reads; a pick reads the radius after these.
     struct Fields {
-        std::int32_t attenuation, n0, n1, n2;
+        std::int32_t attenuation;
+        WholeIndices indices;
     };
     Fields readFields() const;
     double compute(const Fields& fields, std::int32_t radius) const;

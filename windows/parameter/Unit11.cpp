@@ -3,6 +3,7 @@
 
 #include "models/angular_misalignment.h"
 #include "models/attenuation_choices.h"
+#include "tasks/task_texts.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/completing_combo_box.h"
 #include "toolkit/number_text.h"
@@ -11,18 +12,10 @@
 using namespace toolkit;
 
 TForm11::TForm11(TaskServices& services)
-    : TaskWindow({.name = "Form11",
-                  .caption = "Поворот плоскости поляризации",
-                  .clientWidth = 507,
-                  .clientHeight = 327,
-                  .left = 291,
-                  .top = 171,
-                  .borderIcons = BorderIcon::SystemMenu,
-                  .style = FrameStyle::Normal,
-                  .hasMenu = false},
-                 services, SaveTarget::TiltTable, {QString()}) {
+    : TaskWindow(parameterFrame("Form11", "Поворот плоскости поляризации", 291, 171), services,
+                 SaveTarget::TiltTable, {QString()}) {
     QWidget* area = client();
-    Image1 = addPicture(area, 0, 0, 507, 327, ":/pictures/parameter_background.jpg");
+    Image1 = addBackground(":/pictures/parameter_background.jpg");
     Label1 = addLabel(area, 56, 56, "Затухание", labelFont);
     Label2 = addLabel(area, 232, 56, "дБ", labelFont);
     Label4 = addLabel(area, 64, 256, "Угол поворота плоскости поляризации", labelFont);
@@ -73,26 +66,25 @@ void TForm11::BitBtn1Click() {
 
 TForm11::Fields TForm11::readFields() const {
     return {.attenuation = numbers().toFloat(ComboBox1->currentText()),
-            .n0 = numbers().toInteger(Edit3->text()),
-            .n1 = numbers().toInteger(Edit4->text()),
-            .n2 = numbers().toInteger(Edit5->text())};
+            .indices = readWholeIndices(Edit3, Edit4, Edit5)};
 }
 
 std::int64_t TForm11::compute(const Fields& fields) const {
-    return models::TiltAngleForAttenuation(fields.attenuation, fields.n0, fields.n1, fields.n2);
+    const WholeIndices& indices = fields.indices;
+    return models::TiltAngleForAttenuation(fields.attenuation, indices.n0, indices.n1, indices.n2);
 }
 
 void TForm11::showResult(std::int64_t angle) {
-    Edit2->setText(numbers().format(static_cast<double>(angle)));
+    Edit2->setText(QString::fromStdString(tasks::tiltAngleShown(angle, separator())));
 }
 
 void TForm11::insertReport(std::int64_t angle) {
-    // The texts as they stand; "реломления" is the program's own.
-    Memo1.insertAtTop({
-        "Затухание = " + ComboBox1->currentText() + " дБ",
-        "Показатель реломления среды = " + Edit3->text(),
-        "Показатель преломления сердцевины = " + Edit4->text(),
-        "Показатель преломления оболочки = " + Edit5->text(),
-        "Угол рассогласования = " + numbers().format(static_cast<double>(angle)) + " (градусы)",
-    });
+    // The texts as they stand.
+    const std::string attenuation = ComboBox1->currentText().toStdString();
+    const std::string medium = Edit3->text().toStdString();
+    const std::string core = Edit4->text().toStdString();
+    const std::string cladding = Edit5->text().toStdString();
+    Memo1.insertAtTop(reportLines(tasks::tiltReportLines(
+        {.attenuation = attenuation, .medium = medium, .core = core, .cladding = cladding}, angle,
+        separator())));
 }

@@ -38,7 +38,7 @@ public:
 private:
     struct Fields {
         double attenuation;
-        std::int32_t n0, n1, n2;
+        WholeIndices indices;
     };
     // The current texts, converted in the order list, n0, n1, n2.
     Fields readFields() const;

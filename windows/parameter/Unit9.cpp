@@ -3,6 +3,7 @@
 #include "windows/parameter/Unit9.h"
 
 #include "models/radial_offset.h"
+#include "tasks/task_texts.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/completing_combo_box.h"
 #include "toolkit/number_text.h"
@@ -12,18 +13,10 @@
 using namespace toolkit;
 
 TForm9::TForm9(TaskServices& services)
-    : TaskWindow({.name = "Form9",
-                  .caption = "Радиальное смещение(децентровка)",
-                  .clientWidth = 507,
-                  .clientHeight = 327,
-                  .left = 291,
-                  .top = 171,
-                  .borderIcons = BorderIcon::SystemMenu,
-                  .style = FrameStyle::Normal,
-                  .hasMenu = false},
-                 services, SaveTarget::RadialTable) {
+    : TaskWindow(parameterFrame("Form9", "Радиальное смещение(децентровка)", 291, 171), services,
+                 SaveTarget::RadialTable) {
     QWidget* area = client();
-    Image1 = addPicture(area, 0, 0, 507, 327, ":/pictures/parameter_background.jpg");
+    Image1 = addBackground(":/pictures/parameter_background.jpg");
     Label1 = addLabel(area, 16, 48, "Затухание", labelFont);
     Label2 = addLabel(area, 192, 48, "дБ", labelFont);
     Label3 = addLabel(area, 16, 176, "Радиус сердцевины", labelFont);
@@ -87,12 +80,8 @@ void TForm9::showResult(double offset) {
 void TForm9::insertReport(const Fields& fields) {
     ReportBlock block = Memo1.blockAtTop();
     // The attenuation as typed, "05" included.
-    block.append({
-        "Затухание = " + Edit1->text() + " дБ",
-        "Вид волокна:",
-        ComboBox1->currentText(),
-        "Радиус сердцевины(мкм) Смещение(мкм)",
-    });
+    block.append(reportLines(tasks::radialTableHeader(Edit1->text().toStdString(),
+                                                      ComboBox1->currentText().toStdString())));
     // A fault among the rows leaves the header and the rows before it, and opens no dialog.
     const auto kind = static_cast<models::RadialFibreKind>(ComboBox1->currentIndex());
     models::RadialOffsetTable(fields.attenuation, kind, [&](std::int32_t radius, double offset) {

@@ -1,0 +1,36 @@
+#pragma once
+
+// The commands of attenuator-cli and their options: one table that the option parser, the
+// --help text and the manual page are all made from.
+
+#include <span>
+#include <string_view>
+
+namespace cli {
+
+struct OptionEntry {
+    std::string_view name;         // without the leading "--"
+    std::string_view valueName;    // empty for a flag
+    std::string_view defaultValue; // the window's initial text
+    std::string_view description;
+};
+
+struct CommandEntry {
+    std::string_view name;
+    std::string_view summary;
+    std::span<const OptionEntry> options;      // its window's fields
+    std::span<const OptionEntry> extraOptions; // what it offers besides them
+    std::string_view example;
+};
+
+// The six task commands, in the order of the windows.
+std::span<const CommandEntry> taskCommands();
+// The three curves of "curve", named after their windows' commands.
+std::span<const CommandEntry> curveCommands();
+// The options every command takes.
+std::span<const OptionEntry> commonOptions();
+
+std::string_view programName();
+std::string_view programSummary();
+
+} // namespace cli

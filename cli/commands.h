@@ -1,0 +1,17 @@
+#pragma once
+
+// attenuator-cli as a function: the arguments (UTF-8, without the program name), the decimal
+// separator of the user's locale and the two streams; returns the exit status (0 done,
+// 1 an error of the calculation, 2 a usage error).
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cli {
+
+int run(const std::vector<std::string>& arguments, std::string_view localeSeparator,
+        std::ostream& out, std::ostream& err);
+
+} // namespace cli

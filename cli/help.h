@@ -1,0 +1,17 @@
+#pragma once
+
+// The help of attenuator-cli, as --help prints it and as its manual page, from the command
+// table.
+
+#include <string>
+#include <string_view>
+
+namespace cli {
+
+// The whole help, or one command's when `command` names one ("curve" included).
+std::string helpText(std::string_view command = {});
+
+// The manual page attenuator-cli.1 (roff, UTF-8).
+std::string manualPage(std::string_view version);
+
+} // namespace cli

@@ -1,0 +1,9 @@
+// Writes the manual page of attenuator-cli, made from the same table as its --help.
+#include "cli/help.h"
+
+#include <iostream>
+
+int main() {
+    std::cout << cli::manualPage(ATTENUATOR_VERSION);
+    return std::cout.good() ? 0 : 1;
+}

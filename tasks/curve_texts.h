@@ -1,0 +1,39 @@
+#pragma once
+
+// The titles of the three graph sources and the loss curve written out as text.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tasks {
+
+struct CurveTitles {
+    std::string_view bottomAxis;
+    std::string_view chart;
+};
+
+inline constexpr std::string_view leftAxisTitle = "Затухание, дБ";
+inline constexpr CurveTitles radialCurveTitles{"Смещение, мкм",
+                                               "График зависимости потерь от смещения"};
+inline constexpr CurveTitles gapCurveTitles{
+    "Расстояние между ВС, мкм",
+    "График зависимости потерь от расстояния между торцами волоконных световодов"};
+inline constexpr CurveTitles angularCurveTitles{
+    "Угол рассогласования, градусы", "График зависимости потерь от угла рассогласования"};
+
+struct CurvePoint {
+    double x;
+    double y;
+};
+
+// One point: x, a tab and y in the general number format.
+std::string curvePointLine(const CurvePoint& point, std::string_view separator);
+
+// Spreadsheet data: a byte-order mark, a header row with the axis titles, then every point with
+// 17 significant digits; columns split by ";" when the decimal separator is ",", else by ",";
+// every row ended by CR LF.
+std::string curveCsv(std::string_view xTitle, std::string_view yTitle,
+                     const std::vector<CurvePoint>& points, std::string_view separator);
+
+} // namespace tasks

@@ -1,0 +1,34 @@
+#pragma once
+
+// The checks of the validating calculation windows, on UTF-8 field texts. A character is a
+// whole code point, so a pasted character outside the basic plane counts as one.
+
+#include <cstddef>
+#include <string_view>
+
+namespace tasks {
+
+std::size_t characterCount(std::string_view text);
+// The first character of a text that is not empty.
+std::string_view firstCharacter(std::string_view text);
+
+// The radial offset window: radius and offset of 1 to 3 characters, the radius not beginning
+// with "0", the offset "0" alone or not beginning with "0". The leading characters are
+// converted first (the radius's, then the offset's), so a non-digit raises ConversionError.
+bool radialFieldsAreValid(std::string_view radius, std::string_view offset);
+
+// The axial gap window's five fields, as they stand.
+struct GapFieldTexts {
+    std::string_view medium;   // n0
+    std::string_view core;     // n1
+    std::string_view gap;      // z, µm
+    std::string_view radius;   // a, µm
+    std::string_view cladding; // n2
+};
+
+// Each index of exactly one character; gap and radius of 1 to 3 characters, the radius not
+// beginning with "0", a gap longer than one character not beginning with "0". The leading
+// characters are converted first (the gap's, then the radius's).
+bool gapFieldsAreValid(const GapFieldTexts& fields);
+
+} // namespace tasks
