@@ -130,7 +130,6 @@ public:
     // Series are drawn in the order they are added.
     LineSeries& addSeries(QColor colour, int penWidth);
     const std::vector<std::unique_ptr<LineSeries>>& allSeries() const { return series_; }
-    const QString& decimalSeparator() const { return decimalSeparator_; }
 
     // The series in drawing order that hold points.
     std::vector<const LineSeries*> shownSeries() const;
