@@ -18,9 +18,39 @@ namespace toolkit {
 
 namespace {
 
+// The text interface over what a control shows: read only, nothing selected.
+class ShownText : public QAccessibleTextInterface {
+public:
+    QString text(int startOffset, int endOffset) const override {
+        return shownText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(shownText().size()); }
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = offset;
+        *endOffset = offset;
+        return {};
+    }
+
+protected:
+    virtual QString shownText() const = 0;
+};
+
 // A label reads as its caption. A result label, named by the caption beside it, reads as that
 // name with the value it shows as its text ("Затухание: 1,042 дБ").
-class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class LabelAccessible : public QAccessibleWidget, public ShownText {
 public:
     explicit LabelAccessible(Label* label)
         : QAccessibleWidget(label, QAccessible::StaticText) {}
@@ -42,30 +72,10 @@ public:
             return QAccessibleWidget::text(kind);
         }
     }
+    using ShownText::text;
 
-    // The text interface: the shown text, read only, nothing selected.
-    QString text(int startOffset, int endOffset) const override {
-        return label()->text().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(label()->text().size()); }
-    void selection(int, int* startOffset, int* endOffset) const override {
-        *startOffset = 0;
-        *endOffset = 0;
-    }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        *startOffset = offset;
-        *endOffset = offset;
-        return {};
-    }
+protected:
+    QString shownText() const override { return label()->text(); }
 
 private:
     Label* label() const { return static_cast<Label*>(widget()); }
@@ -143,11 +153,17 @@ QString axisSummary(const QString& axis, const QString& title,
 }
 
 // The chart reads as its title, and describes what it shows: the axis titles, the ranges of the
-// points on both axes and their count.
-class ChartAccessible : public QAccessibleWidget {
+// points on both axes and their count. Its text is the readout, while it shows.
+class ChartAccessible : public QAccessibleWidget, public ShownText {
 public:
     explicit ChartAccessible(Chart* chart)
         : QAccessibleWidget(chart, QAccessible::Chart) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
 
     QString text(QAccessible::Text kind) const override {
         switch (kind) {
@@ -155,9 +171,21 @@ public:
             return chart()->titleLines().join(' ');
         case QAccessible::Description:
             return summary();
+        case QAccessible::Value:
+            return shownText();
         default:
             return QAccessibleWidget::text(kind);
         }
+    }
+    using ShownText::text;
+
+protected:
+    QString shownText() const override {
+        QStringList lines;
+        if (chart()->readoutShown())
+            for (const Chart::ReadoutLine& line : chart()->readoutLines())
+                lines << line.text;
+        return lines.join('\n');
     }
 
 private:
