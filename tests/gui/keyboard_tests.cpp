@@ -252,6 +252,9 @@ TEST_F(KeyboardOnly, EscapeLeavesTheMenuBarForTheControlThatHadTheFocus) {
     EXPECT_EQ(window.menuBar()->activeAction(), window.N1->menuAction());
     press(Qt::Key_Escape); // closes the menu; the menu bar keeps the focus
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    press(Qt::Key_F10); // again, from the menu bar
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    press(Qt::Key_Escape);
     press(Qt::Key_Escape);
     EXPECT_EQ(QApplication::focusWidget(), window.Edit2);
     EXPECT_EQ(window.menuBar()->activeAction(), nullptr);
