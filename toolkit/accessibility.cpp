@@ -18,9 +18,19 @@ namespace toolkit {
 
 namespace {
 
-// The text interface over what a control shows: read only, nothing selected.
-class ShownText : public QAccessibleTextInterface {
+// A control whose shown text is its accessible text: read only, nothing selected.
+class TextShowingAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
+    TextShowingAccessible(QWidget* widget, QAccessible::Role role)
+        : QAccessibleWidget(widget, role) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    using QAccessibleWidget::text;
     QString text(int startOffset, int endOffset) const override {
         return shownText().mid(startOffset, endOffset - startOffset);
     }
@@ -50,16 +60,10 @@ protected:
 
 // A label reads as its caption. A result label, named by the caption beside it, reads as that
 // name with the value it shows as its text ("Затухание: 1,042 дБ").
-class LabelAccessible : public QAccessibleWidget, public ShownText {
+class LabelAccessible : public TextShowingAccessible {
 public:
     explicit LabelAccessible(Label* label)
-        : QAccessibleWidget(label, QAccessible::StaticText) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
+        : TextShowingAccessible(label, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text kind) const override {
         const bool named = !label()->accessibleName().isEmpty();
@@ -72,7 +76,7 @@ public:
             return QAccessibleWidget::text(kind);
         }
     }
-    using ShownText::text;
+    using TextShowingAccessible::text;
 
 protected:
     QString shownText() const override { return label()->text(); }
@@ -154,16 +158,10 @@ QString axisSummary(const QString& axis, const QString& title,
 
 // The chart reads as its title, and describes what it shows: the axis titles, the ranges of the
 // points on both axes and their count. Its text is the readout, while it shows.
-class ChartAccessible : public QAccessibleWidget, public ShownText {
+class ChartAccessible : public TextShowingAccessible {
 public:
     explicit ChartAccessible(Chart* chart)
-        : QAccessibleWidget(chart, QAccessible::Chart) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
+        : TextShowingAccessible(chart, QAccessible::Chart) {}
 
     QString text(QAccessible::Text kind) const override {
         switch (kind) {
@@ -177,7 +175,7 @@ public:
             return QAccessibleWidget::text(kind);
         }
     }
-    using ShownText::text;
+    using TextShowingAccessible::text;
 
 protected:
     QString shownText() const override {
@@ -193,21 +191,14 @@ private:
 
     QString summary() const {
         std::size_t count = 0;
+        for (const auto& series : chart()->allSeries())
+            count += series->count();
+        const std::optional<ValueRange> range = chart()->pointRange();
         std::optional<std::pair<double, double>> xRange;
         std::optional<std::pair<double, double>> yRange;
-        for (const auto& series : chart()->allSeries()) {
-            if (series->count() == 0)
-                continue;
-            count += series->count();
-            const std::pair<double, double> ownX{series->points().front().x(),
-                                                 series->points().back().x()};
-            const std::pair<double, double> ownY{series->lowestY(), series->highestY()};
-            xRange = !xRange ? ownX
-                             : std::pair{std::min(xRange->first, ownX.first),
-                                         std::max(xRange->second, ownX.second)};
-            yRange = !yRange ? ownY
-                             : std::pair{std::min(yRange->first, ownY.first),
-                                         std::max(yRange->second, ownY.second)};
+        if (range) {
+            xRange = std::pair{range->lowestX, range->highestX};
+            yRange = std::pair{range->lowestY, range->highestY};
         }
         const QString& separator = chart()->decimalSeparator();
         QStringList summary{
