@@ -9,6 +9,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <csignal>
+
 void substituteDesignFonts() {
     QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial", "DejaVu Sans"});
     QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans"});
@@ -25,7 +27,12 @@ void installQtTranslation(QTranslator& translator) {
         QCoreApplication::installTranslator(&translator);
 }
 
+void ignoreFileSizeLimitSignal() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 int runApplication(int& argc, char** argv) {
+    ignoreFileSizeLimitSignal();
     QApplication application(argc, argv);
     QTranslator qtTexts;
     installQtTranslation(qtTexts);

@@ -6,6 +6,10 @@ class QTranslator;
 // loop with the intro window; returns when the intro window has closed.
 int runApplication(int& argc, char** argv);
 
+// Ignores SIGXFSZ for the whole run: a save over the user's file-size limit then fails with
+// "Stream write error" and keeps every report, instead of ending the program.
+void ignoreFileSizeLimitSignal();
+
 // Loads Qt's own texts in Russian (context menus, folder views, standard dialogs) into
 // `translator` and installs it, whatever the user's locale; without the catalogue Qt's English
 // texts stay.

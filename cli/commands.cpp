@@ -53,7 +53,6 @@ constexpr std::string_view gapResetNotice =
 constexpr std::string_view zeroRefusalNotice =
     "Затухание 0 или радиус 0: окно в этом случае ничего не рассчитывает";
 
-constexpr std::array<std::string_view, 2> gapKindTexts{"Одномодовое", "Многомодовое"};
 constexpr std::array<std::string_view, 2> gapKindNames{"single", "multi"};
 enum class GapKind { SingleMode, Multimode };
 
@@ -113,8 +112,8 @@ std::optional<RadialFibreKind> radialKind(std::string_view text) {
 std::optional<GapKind> gapKind(std::string_view text) {
     if (text.empty())
         return std::nullopt;
-    for (std::size_t index = 0; index < gapKindTexts.size(); ++index)
-        if (text == gapKindNames[index] || text == gapKindTexts[index])
+    for (std::size_t index = 0; index < tasks::gapKindTexts.size(); ++index)
+        if (text == gapKindNames[index] || text == tasks::gapKindTexts[index])
             return static_cast<GapKind>(index);
     throw UsageError("неизвестный вид волокна «" + std::string(text) +
                      "»: ожидается single, multi, Одномодовое или Многомодовое");
@@ -127,7 +126,7 @@ template <typename Kind> Kind chosen(const std::optional<Kind>& kind) {
 }
 
 std::string_view gapKindText(GapKind kind) {
-    return gapKindTexts[static_cast<std::size_t>(kind)];
+    return tasks::gapKindTexts[static_cast<std::size_t>(kind)];
 }
 
 // The radial offset calculation window's "Просчитать".
@@ -146,6 +145,8 @@ Outcome radial(const OptionTexts& options, std::string_view separator) {
         tasks::radialShownTexts(models::RadialAttenuation(radius, offset, fibre), separator);
     if (options.given("efficiency"))
         return {.lines = {shown.efficiency}};
+    if (options.given("value"))
+        return {.lines = {shown.attenuation}};
     Lines lines = tasks::radialReportLines(radius, offset, models::fibreKind(fibre).listText,
                                            shown.attenuation);
     return {.lines = lines, .report = withEmptyLineBelow(lines)};
@@ -174,8 +175,10 @@ Outcome gap(const OptionTexts& options, std::string_view separator) {
     const double attenuation = fibre == GapKind::SingleMode
                                    ? models::SingleModeGapAttenuation(z, a)
                                    : models::MultimodeGapAttenuation(z, a, n0, n1, n2);
-    Lines lines = tasks::gapReportLines(fields, gapKindText(fibre),
-                                        core::formatGeneral(attenuation, separator));
+    const std::string shown = core::formatGeneral(attenuation, separator);
+    if (options.given("value"))
+        return {.lines = {shown}};
+    Lines lines = tasks::gapReportLines(fields, gapKindText(fibre), shown);
     return {.lines = lines, .report = lines};
 }
 
@@ -202,7 +205,10 @@ Outcome angular(const OptionTexts& options, std::string_view separator) {
                                           .medium = options.text("n0"),
                                           .core = options.text("n1"),
                                           .cladding = options.text("n2")};
-    Lines lines = tasks::angularReportLines(fields, core::formatGeneral(attenuation, separator));
+    const std::string shown = core::formatGeneral(attenuation, separator);
+    if (options.given("value"))
+        return {.lines = {shown}};
+    Lines lines = tasks::angularReportLines(fields, shown);
     return {.lines = lines, .report = lines};
 }
 

@@ -104,6 +104,23 @@ bool TForm12::isArmed(SaveTarget which) const {
     return !target(which).nameField->isHidden();
 }
 
+int TForm12::showModal() {
+    if (showingModally_) {
+        // On screen, the newly armed field is already shown; closed, the dialog comes back.
+        if (!isVisible())
+            showAgain_ = true;
+        return QDialog::Rejected;
+    }
+    showingModally_ = true;
+    int result = QDialog::Rejected;
+    do {
+        showAgain_ = false;
+        result = Form::showModal();
+    } while (showAgain_);
+    showingModally_ = false;
+    return result;
+}
+
 void TForm12::showEvent(QShowEvent* event) {
     Form::showEvent(event);
     // The field on top, the one the user sees, takes the typing.
@@ -137,9 +154,9 @@ void TForm12::BitBtn1Click() {
 void TForm12::writeTarget(Target& armed, const QString& folder, QSet<QString>& writtenFiles) {
     const QString path = folder + "/" + armed.nameField->text() + armed.extension;
     if (folder.isEmpty())
-        report_file::failToCreate(path, "The selected item is not a folder");
+        report_file::failToCreate(path, "Выбранный элемент не является папкой");
     if (writtenFiles.contains(fileIdentity(path)))
-        report_file::failToCreate(path, "The file was already written by this save");
+        report_file::failToCreate(path, "Этот файл уже записан при этом сохранении");
     if (armed.report != nullptr) {
         report_file::writeReport(path, armed.report->lines());
         armed.report->clear();

@@ -2,11 +2,22 @@
 #include "output/Unit4.h"
 
 #include "output/Unit12.h"
+#include "output/chart_export.h"
 #include "output/graph_window_services.h"
 #include "toolkit/number_text.h"
 
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QWindow>
+
+#include <algorithm>
+#include <vector>
 
 using namespace toolkit;
 
@@ -25,7 +36,7 @@ TForm4::TForm4(GraphWindowServices& services)
     Chart1->addTitleLine("График зависимости потерь от смещения");
     Chart1->setLeftAxisTitle("Затухание, дБ");
     Series1 = &Chart1->addSeries(Qt::red, 1);
-    Series2 = &Chart1->addSeries(Qt::green, 1);
+    Series2 = &Chart1->addSeries(QColor(0, 160, 0), 1);
     Series3 = &Chart1->addSeries(Qt::blue, 1);
     nameAfterChart();
 
@@ -34,15 +45,53 @@ TForm4::TForm4(GraphWindowServices& services)
     N4 = addMenuItem(N1, "Выход");
     on(N2, &QAction::triggered, &TForm4::N2Click);
     on(N4, &QAction::triggered, &TForm4::N4Click);
+    addChartCommands();
+}
+
+void TForm4::addChartCommands() {
+    N1->addSeparator();
+    holdCurveItem = addMenuItem(N1, "Закрепить кривую");
+    holdCurveItem->setShortcut(Qt::CTRL | Qt::Key_D);
+    clearHeldItem = addMenuItem(N1, "Убрать закреплённые кривые");
+    N1->addSeparator();
+    copyImageItem = addMenuItem(N1, "Копировать изображение");
+    copyImageItem->setShortcut(QKeySequence::Copy);
+    copyDataItem = addMenuItem(N1, "Копировать данные");
+    exportItem = addMenuItem(N1, "Экспорт…");
+    chartMenu = new QMenu(this);
+    chartMenu->setObjectName("ChartMenu");
+    chartMenu->addActions({holdCurveItem, clearHeldItem});
+    chartMenu->addSeparator();
+    chartMenu->addActions({copyImageItem, copyDataItem, exportItem});
+    on(holdCurveItem, &QAction::triggered, &TForm4::holdCurve);
+    on(clearHeldItem, &QAction::triggered, &TForm4::clearHeldCurves);
+    on(copyImageItem, &QAction::triggered, &TForm4::copyImage);
+    on(copyDataItem, &QAction::triggered, &TForm4::copyData);
+    on(exportItem, &QAction::triggered, &TForm4::exportChart);
+    connect(Chart1, &Chart::contextMenuRequested, chartMenu,
+            [this](const QPoint& position) { chartMenu->popup(position); });
+    exportFolder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (!QFileInfo(exportFolder).isDir())
+        exportFolder = QDir::homePath();
+    updateCurveCommands();
 }
 
 void TForm4::graphRequest(const GraphSource& source, QWidget* requester) {
     services_.saveDialog().armGraphTarget(*Chart1);
+    // Held curves of another quantity would share no axis with the new one.
+    const bool otherQuantity = source.bottomAxisTitle != Chart1->bottomAxisTitle();
     Chart1->setLeftAxisTitle("Затухание, дБ");
     Chart1->setBottomAxisTitle(source.bottomAxisTitle);
     Chart1->clearTitle();
     Chart1->addTitleLine(source.chartTitle);
+    if (otherQuantity)
+        clearHeldCurves();
     Series3->clear();
+    Chart1->showWholeCurves();
+    Chart1->hideReadout();
+    requestedParameters_ = source.parameters;
+    nameCurves();
+    const auto commandsFollow = qScopeGuard([this] { updateCurveCommands(); });
     nameAfterChart();
     source.curve([this](double x, double y) { Series3->append(x, y); });
     showOver(requester);
@@ -51,6 +100,101 @@ void TForm4::graphRequest(const GraphSource& source, QWidget* requester) {
 void TForm4::nameAfterChart() {
     // The window has no caption: it is read as the chart's title.
     setAccessibleName(Chart1->titleLines().join(' '));
+}
+
+void TForm4::holdCurve() {
+    LineSeries* free = Series1->count() == 0 ? Series1 : Series2;
+    if (Series3->count() == 0 || free->count() > 0)
+        return;
+    free->copyPoints(*Series3);
+    heldParameters_[free == Series1 ? 0 : 1] = requestedParameters_;
+    nameCurves();
+    updateCurveCommands();
+}
+
+void TForm4::clearHeldCurves() {
+    Series1->clear();
+    Series2->clear();
+    nameCurves();
+    updateCurveCommands();
+}
+
+void TForm4::nameCurves() {
+    struct Curve {
+        LineSeries* series;
+        const QStringList* parameters;
+    };
+    std::vector<Curve> shown;
+    if (Series1->count() > 0)
+        shown.push_back({Series1, &heldParameters_[0]});
+    if (Series2->count() > 0)
+        shown.push_back({Series2, &heldParameters_[1]});
+    Chart1->setLegendVisible(!shown.empty());
+    shown.push_back({Series3, &requestedParameters_});
+    const auto differs = [&](qsizetype index) {
+        for (const Curve& curve : shown)
+            if (curve.parameters->value(index) != shown.front().parameters->value(index))
+                return true;
+        return false;
+    };
+    for (const Curve& curve : shown) {
+        QStringList differing;
+        for (qsizetype index = 0; index < curve.parameters->size(); ++index)
+            if (differs(index))
+                differing.append(curve.parameters->at(index));
+        curve.series->setName((differing.isEmpty() ? *curve.parameters : differing).join(", "));
+    }
+}
+
+void TForm4::updateCurveCommands() {
+    const bool heldAny = Series1->count() > 0 || Series2->count() > 0;
+    const bool heldBoth = Series1->count() > 0 && Series2->count() > 0;
+    holdCurveItem->setEnabled(Series3->count() > 0 && !heldBoth);
+    clearHeldItem->setEnabled(heldAny);
+}
+
+void TForm4::copyImage() {
+    QGuiApplication::clipboard()->setImage(Chart1->renderImage(Chart1->devicePixelRatioF()));
+}
+
+void TForm4::copyData() {
+    QGuiApplication::clipboard()->setText(chart_export::clipboardText(*Chart1));
+}
+
+void TForm4::exportChart() {
+    struct Choice {
+        const char* filter;
+        const char* suffix;
+        chart_export::FileType type;
+    };
+    static constexpr std::array choices{
+        Choice{"Рисунок PNG (*.png)", "png", chart_export::FileType::Png},
+        Choice{"Рисунок SVG (*.svg)", "svg", chart_export::FileType::Svg},
+        Choice{"Данные CSV (*.csv)", "csv", chart_export::FileType::Csv},
+    };
+    QFileDialog dialog(this, "Экспорт", exportFolder);
+    dialog.setObjectName("ExportDialog");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    QStringList filters;
+    for (const Choice& choice : choices)
+        filters.append(QString::fromUtf8(choice.filter));
+    dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    QString path = dialog.selectedFiles().front();
+    exportFolder = QFileInfo(path).absolutePath();
+    // The name's own suffix decides, else the chosen type, whose suffix it then gets.
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const Choice* chosen =
+        &choices.at(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())));
+    const auto named = std::find_if(choices.begin(), choices.end(),
+                                    [&](const Choice& choice) { return suffix == choice.suffix; });
+    if (named != choices.end())
+        chosen = &*named;
+    else
+        path += QString(".") + chosen->suffix;
+    chart_export::writeFile(path, chosen->type, *Chart1, Chart1->devicePixelRatioF());
 }
 
 void TForm4::showOver(QWidget* requester) {

@@ -6,6 +6,9 @@
 #include "toolkit/form.h"
 
 #include <QPointer>
+#include <QStringList>
+
+#include <array>
 
 class GraphWindowServices;
 
@@ -15,13 +18,21 @@ public:
     explicit TForm4(GraphWindowServices& services);
 
     toolkit::Chart* Chart1;       // the chart, filling the client area
-    toolkit::LineSeries* Series1; // red, never filled
-    toolkit::LineSeries* Series2; // green, never filled
+    toolkit::LineSeries* Series1; // red: the first held curve
+    toolkit::LineSeries* Series2; // green: the second held curve
     toolkit::LineSeries* Series3; // blue: the requested curve
 
     QMenu* N1;   // "Меню"
     QAction* N2; //   "Сохранить в файл"
     QAction* N4; //   "Выход"
+    // Then, and in the chart's context menu:
+    QAction* holdCurveItem; //   "Закрепить кривую" (Ctrl+D)
+    QAction* clearHeldItem; //   "Убрать закреплённые кривые"
+    QAction* copyImageItem; //   "Копировать изображение" (Ctrl+C)
+    QAction* copyDataItem;  //   "Копировать данные"
+    QAction* exportItem;    //   "Экспорт…"
+    QMenu* chartMenu;       // the chart's context menu
+    QString exportFolder;   // where the export dialog opens: the desktop, then the last one
 
     // The graph request of a calculation window: titles, the new curve, then the window shown
     // without blocking over `requester`. It takes input while that showing of the requester is
@@ -32,6 +43,15 @@ public:
 
     void N2Click();
     void N4Click();
+    // The requested curve kept in the first free of Series1 and Series2, in its own colour,
+    // with a legend; held curves stay until another quantity is requested.
+    void holdCurve();
+    void clearHeldCurves();
+    // The chart as drawn, or its points as a tab-separated table, onto the clipboard.
+    void copyImage();
+    void copyData();
+    // A PNG or SVG picture or a CSV table, chosen in the desktop's file dialog.
+    void exportChart();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -42,8 +62,14 @@ private:
     // Makes the window a transient child of `requester` (none: of no window), so that a modal
     // requester lets it take input.
     void followRequester(QWidget* requester);
+    void addChartCommands();
+    // Names every shown curve in the legend by its parameters that differ between them.
+    void nameCurves();
+    void updateCurveCommands();
 
     QPointer<QWidget> requester_;
+    QStringList requestedParameters_;
+    std::array<QStringList, 2> heldParameters_; // of Series1, Series2
 
     GraphWindowServices& services_;
 };

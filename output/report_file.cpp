@@ -2,28 +2,16 @@
 
 #include "core/errors.h"
 #include "core/windows1251.h"
+#include "output/atomic_file.h"
 
 #include <QBuffer>
 #include <QImage>
-#include <QSaveFile>
 
 #include <string_view>
 
 namespace report_file {
 
 namespace {
-
-// Writes `bytes` to a temporary file beside `path` and renames it over `path`; on any failure
-// the old file stays as it was and no partial file is left. Unbuffered, so that a short write
-// (a full disk, a file-size limit) is seen here: a buffered flush takes it for success.
-void writeAtomically(const QString& path, std::string_view bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        failToCreate(path, file.errorString());
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size || !file.commit())
-        throw core::FileError("Stream write error");
-}
 
 QByteArray bitmapBytes(const QImage& image) {
     QByteArray bytes;

@@ -1,7 +1,7 @@
 #pragma once
 
-// The files the save dialog writes: report text and the graph bitmap. Each file is written
-// through QSaveFile, so an existing file is either replaced whole or left as it was.
+// The files the save dialog writes: report text and the graph bitmap. Each file is written in
+// one step (writeAtomically), so an existing file is either replaced whole or left as it was.
 
 #include <QString>
 #include <QStringList>

@@ -7,6 +7,7 @@
 #include "models/radial_offset.h"
 #include "tasks/field_rules.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,6 +28,9 @@ RadialShownTexts radialShownTexts(const models::RadialAttenuationResult& result,
 // the attenuation as shown.
 Lines radialReportLines(std::int32_t radius, std::int32_t offset, std::string_view kindText,
                         std::string_view attenuationShown);
+
+// The axial gap windows' kind list: single-mode, multimode.
+inline constexpr std::array<std::string_view, 2> gapKindTexts{"Одномодовое", "Многомодовое"};
 
 // The axial gap calculation window's seven lines.
 Lines gapReportLines(const GapFieldTexts& fields, std::string_view kindText,

@@ -32,9 +32,11 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -46,7 +48,10 @@
 
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -95,23 +100,39 @@ public:
     // it, the picture is taken and the window is closed, so `opens` returns.
     void modal(const QString& name, const std::function<void()>& opens,
                const std::function<void(QWidget&)>& prepare = {}) {
-        QTimer::singleShot(0, [this, name, prepare] { takeModal(name, prepare); });
+        pendingModal_ = name;
+        QTimer::singleShot(0, [this, prepare] { takeModal(prepare); });
         opens();
+        if (!pendingModal_.isEmpty()) {
+            pendingModal_.clear();
+            throw std::runtime_error("no modal window opened for " + name.toStdString());
+        }
+        if (!modalError_.empty())
+            throw std::runtime_error(std::exchange(modalError_, {}));
     }
 
 private:
     QDir folder_;
     qreal ratio_;
+    QString pendingModal_;   // the modal picture still to take
+    std::string modalError_; // why taking it failed, kept out of the event loop
 
-    void takeModal(const QString& name, const std::function<void(QWidget&)>& prepare) {
+    void takeModal(const std::function<void(QWidget&)>& prepare) {
+        if (pendingModal_.isEmpty())
+            return;
         QWidget* shown = QApplication::activeModalWidget();
         if (shown == nullptr) {
-            QTimer::singleShot(1, [this, name, prepare] { takeModal(name, prepare); });
+            QTimer::singleShot(1, [this, prepare] { takeModal(prepare); });
             return;
         }
-        if (prepare)
-            prepare(*shown);
-        window(name, *shown);
+        try {
+            if (prepare)
+                prepare(*shown);
+            window(pendingModal_, *shown);
+        } catch (const std::exception& error) {
+            modalError_ = error.what();
+        }
+        pendingModal_.clear();
         qobject_cast<QDialog*>(shown)->reject();
     }
 
@@ -150,6 +171,14 @@ private:
             throw std::runtime_error("cannot write " + folder_.filePath(file).toStdString());
     }
 };
+
+// The pictures show the fonts that the set-up script installs, never a fallback.
+void requireSetUpFonts() {
+    for (const char* family : {"Liberation Sans", "Liberation Serif", "P052", "Comic Neue"}) {
+        if (!QFontDatabase::hasFamily(QString::fromLatin1(family)))
+            throw std::runtime_error(std::string("font missing (run scripts/setup.sh): ") + family);
+    }
+}
 
 void pick(QComboBox* list, int index) {
     list->setCurrentIndex(index);
@@ -202,6 +231,39 @@ void takeShellPictures(Forms& forms, PictureFolder& pictures, const QString& rea
     forms.Form6->hide();
 }
 
+// Where a value lies on the graph window's chart, in the chart's pixels.
+QPoint chartPoint(const TForm4& graph, double x, double y) {
+    return graph.Chart1->plotTransform().map(QPointF(x, y)).toPoint();
+}
+
+// The pointer moved to `position`, delivered to the widget itself: the offscreen platform's
+// cursor misplaces a move at pixel ratio 2.
+void movePointer(QWidget* widget, QPoint position, Qt::MouseButtons held = Qt::NoButton) {
+    QMouseEvent move(QEvent::MouseMove, position, widget->mapToGlobal(position), Qt::NoButton, held,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+// The graph window after a radial request: that curve and the next kind's held, the third
+// kind requested, then the knees zoomed by dragging a rectangle over them.
+void takeHeldCurvesPicture(Forms& forms, PictureFolder& pictures) {
+    TForm2& window = *forms.Form2;
+    TForm4& graph = *forms.Form4;
+    graph.holdCurveItem->trigger();
+    pick(window.ComboBox1, 1);
+    window.Button2->click();
+    graph.holdCurveItem->trigger();
+    pick(window.ComboBox1, 2);
+    window.Button2->click();
+    const QPoint corner = chartPoint(graph, 2, 16);
+    const QPoint oppositeCorner = chartPoint(graph, 6.2, 0);
+    QTest::mousePress(graph.Chart1, Qt::LeftButton, {}, corner);
+    movePointer(graph.Chart1, oppositeCorner, Qt::LeftButton);
+    QTest::mouseRelease(graph.Chart1, Qt::LeftButton, {}, oppositeCorner);
+    pictures.window(QStringLiteral("graph-zoom-held"), graph);
+    graph.clearHeldItem->trigger();
+}
+
 void takeRadialPictures(Forms& forms, PictureFolder& pictures) {
     TForm2& window = *forms.Form2;
     window.Edit1->setText(QStringLiteral("3"));
@@ -221,6 +283,7 @@ void takeRadialPictures(Forms& forms, PictureFolder& pictures) {
             forms.Form12->Edit2->setText(QStringLiteral("радиальное"));
             waitForFolderList(*forms.Form12);
         });
+    takeHeldCurvesPicture(forms, pictures);
     forms.Form4->hide();
     window.hide();
 }
@@ -236,6 +299,10 @@ void takeGapPictures(Forms& forms, PictureFolder& pictures) {
     pictures.window(QStringLiteral("axial-window"), window);
     window.Button2->click();
     pictures.window(QStringLiteral("graph-axial-multimode"), *forms.Form4);
+    // The pointer over the curve at a gap of 2.5 µm reads the point there off the chart.
+    movePointer(forms.Form4->Chart1, chartPoint(*forms.Form4, 2.5, 10));
+    pictures.window(QStringLiteral("graph-readout"), *forms.Form4);
+    QTest::keyClick(forms.Form4->Chart1, Qt::Key_Escape);
     window.ComboBox1->setCurrentIndex(singleMode);
     window.Button2->click();
     pictures.window(QStringLiteral("graph-axial-single-mode"), *forms.Form4);
@@ -299,6 +366,7 @@ int main(int argc, char** argv) {
     substituteDesignFonts();
     QApplication::setFont(QFont(QStringLiteral("MS Sans Serif")));
     try {
+        requireSetUpFonts();
         fillDesktop(home.path());
         PictureFolder pictures(QString::fromLocal8Bit(argv[1]), application.devicePixelRatio());
         Forms forms(toolkit::NumberText(","));

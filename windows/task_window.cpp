@@ -1,6 +1,7 @@
 #include "windows/task_window.h"
 
 #include "models/loss_curve.h"
+#include "tasks/task_texts.h"
 #include "toolkit/controls.h"
 #include "toolkit/number_text.h"
 #include "windows/task_services.h"
@@ -11,12 +12,6 @@
 #include <QPushButton>
 
 using namespace toolkit;
-
-namespace {
-
-constexpr qsizetype tableGapWidth = 23;
-
-} // namespace
 
 TaskWindow::TaskWindow(const FrameDesign& design, TaskServices& services, SaveTarget saveTarget,
                        QStringList initialReport)
@@ -85,7 +80,19 @@ void TaskWindow::fillRadiusList(QComboBox* list) {
 }
 
 QString TaskWindow::tableRow(std::int32_t radius, double value) const {
-    return QString::number(radius) + QString(tableGapWidth, ' ') + numbers().format(value);
+    return QString::fromStdString(tasks::tableRow(radius, value, separator()));
+}
+
+QStringList TaskWindow::reportLines(const std::vector<std::string>& lines) {
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(lines.size()));
+    for (const std::string& line : lines)
+        texts.append(QString::fromStdString(line));
+    return texts;
+}
+
+std::string TaskWindow::separator() const {
+    return numbers().decimalSeparator().toStdString();
 }
 
 void TaskWindow::showInField(QLineEdit* field, double value) const {

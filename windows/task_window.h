@@ -17,6 +17,8 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -75,6 +77,10 @@ protected:
     // A table row: the radius, 23 blanks whatever its width (so one- and two-digit rows do not
     // line up), the value.
     QString tableRow(std::int32_t radius, double value) const;
+    // Lines composed by the tasks library (UTF-8) as report lines.
+    static QStringList reportLines(const std::vector<std::string>& lines);
+    // The decimal separator as the tasks library takes it.
+    std::string separator() const;
     // A parameter window's result in its field, the value's first digits in view, as in a field
     // the user has not scrolled.
     void showInField(QLineEdit* field, double value) const;

@@ -2,8 +2,7 @@
 #include "models/angular_misalignment.h"
 #include "output/Unit12.h"
 #include "output/Unit4.h"
-#include "tests/support/gui_actions.h"
-#include "tests/support/modal.h"
+#include "tests/support/window_session.h"
 #include "toolkit/up_down.h"
 #include "windows/calculation/Unit8.h"
 
@@ -16,7 +15,6 @@
 
 namespace {
 
-using gui_test::ModalWatcher;
 using gui_test::typeInto;
 
 struct Fields {
@@ -35,14 +33,8 @@ QStringList reportLines(const Fields& fields, const QString& attenuation) {
             "Затухание = " + attenuation + " дБ"};
 }
 
-// A fresh set of windows with the angular misalignment window shown; message boxes are
-// answered by their "OK" and every modal window is recorded.
-struct Session {
-    explicit Session(const char* separator)
-        : forms(toolkit::NumberText(separator))
-        , window(*forms.Form8) {
-        window.show();
-    }
+struct Session : gui_test::Session<TForm8, &Forms::Form8> {
+    using gui_test::Session<TForm8, &Forms::Form8>::Session;
 
     void type(const Fields& fields) {
         typeInto(window.Edit1, fields.theta);
@@ -59,19 +51,10 @@ struct Session {
         QString text = window.Label4->text();
         return text.replace(',', '.').toDouble();
     }
-
-    Forms forms;
-    TForm8& window;
-    ModalWatcher watcher;
 };
 
 // Every test runs once with each decimal separator; expected numbers are written with ".".
-class AngularWindow : public testing::TestWithParam<const char*> {
-protected:
-    QString shown(const QString& number) const {
-        return gui_test::withSeparator(number, GetParam());
-    }
-};
+class AngularWindow : public gui_test::SeparatorTest {};
 
 INSTANTIATE_TEST_SUITE_P(DecimalSeparators, AngularWindow, gui_test::decimalSeparators,
                          gui_test::separatorName);
@@ -140,28 +123,27 @@ const CalculationCase calculationCases[] = {
      .error = "Floating point overflow."},
 };
 
-TEST_P(AngularWindow, CalculationShowsTheLossOrFailsChangingNothing) {
-    for (const CalculationCase& row : calculationCases) {
-        SCOPED_TRACE(row.name);
-        Session session(GetParam());
-        session.type(row.fields);
-        session.press();
-        if (*row.error != '\0') {
-            ASSERT_EQ(session.watcher.seen().size(), 1u);
-            EXPECT_EQ(session.watcher.seen().front().objectName, "ErrorBox");
-            EXPECT_EQ(session.watcher.seen().front().text, row.error);
-            EXPECT_EQ(session.window.Label4->text(), "");
-            EXPECT_EQ(session.window.Memo1.count(), 0);
-            continue;
-        }
-        EXPECT_TRUE(session.watcher.seen().empty());
-        if (row.attenuation == 0)
-            EXPECT_EQ(session.window.Label4->text(), "0");
-        else
-            EXPECT_NEAR(session.shownAttenuation(), row.attenuation, row.tolerance);
-        EXPECT_EQ(session.window.Memo1.lines(),
-                  reportLines(row.fields, session.window.Label4->text()));
+CASE_TABLE_TEST_SUITE(AngularWindowCalculationRows, CalculationCase, calculationCases);
+
+TEST_P(AngularWindowCalculationRows, CalculationShowsTheLossOrFailsChangingNothing) {
+    const CalculationCase& row = this->row();
+    Session session(separator());
+    session.type(row.fields);
+    session.press();
+    if (*row.error != '\0') {
+        ASSERT_EQ(session.watcher.seen().size(), 1u);
+        EXPECT_EQ(session.watcher.seen().front().objectName, "ErrorBox");
+        EXPECT_EQ(session.watcher.seen().front().text, row.error);
+        EXPECT_EQ(session.window.Label4->text(), "");
+        EXPECT_EQ(session.window.Memo1.count(), 0);
+        return;
     }
+    EXPECT_TRUE(session.watcher.seen().empty());
+    if (row.attenuation == 0)
+        EXPECT_EQ(session.window.Label4->text(), "0");
+    else
+        EXPECT_NEAR(session.shownAttenuation(), row.attenuation, row.tolerance);
+    EXPECT_EQ(session.window.Memo1.lines(), reportLines(row.fields, session.window.Label4->text()));
 }
 
 TEST_P(AngularWindow, AFailureKeepsThePreviousResultAndReport) {
@@ -217,50 +199,6 @@ TEST_P(AngularWindow, TheFieldsTakeAnyTypedTextAndTheSpinButtonsWholeNumbers) {
     EXPECT_EQ(session.window.Edit2->text(), "5");
     session.window.UpDown3->stepDown();
     EXPECT_EQ(session.window.Edit3->text(), "2");
-}
-
-TEST_P(AngularWindow, ExitHidesTheWindowAndKeepsEverything) {
-    Session session(GetParam());
-    session.window.hide();
-    session.watcher.setAnswer("Form8", [&](QWidget&) {
-        QTest::keyClick(&session.window, Qt::Key_Escape);
-        EXPECT_TRUE(session.window.isVisible());
-        session.type({.theta = "30"});
-        session.press();
-        session.window.N5->trigger();
-    });
-    session.window.showModal();
-    EXPECT_EQ(session.watcher.seenNames(), QStringList({"Form8"}));
-    EXPECT_FALSE(session.window.isVisible());
-    EXPECT_EQ(session.window.Edit1->text(), "30");
-    EXPECT_NE(session.window.Label4->text(), "");
-    EXPECT_EQ(session.window.Memo1.count(), 5);
-}
-
-TEST_P(AngularWindow, SaveArmsTheReportTargetAndShowsTheSaveDialogEvenWithNoLines) {
-    Session session(GetParam());
-    ASSERT_FALSE(session.forms.Form12->isArmed(SaveTarget::TiltReport));
-    session.forms.Form12->Edit4->setText("old");
-    session.window.N4->trigger();
-    EXPECT_EQ(session.watcher.seenNames(), QStringList({"Form12"}));
-    EXPECT_TRUE(session.forms.Form12->isArmed(SaveTarget::TiltReport));
-    EXPECT_EQ(session.forms.Form12->Edit4->text(), "");
-    for (const SaveTarget other : allSaveTargets) {
-        if (other != SaveTarget::TiltReport) {
-            EXPECT_FALSE(session.forms.Form12->isArmed(other));
-        }
-    }
-}
-
-TEST_P(AngularWindow, TabVisitsTheAngleTheButtonsThenTheIndices) {
-    Session session(GetParam());
-    TForm8& window = session.window;
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    const std::vector<QWidget*> visited = gui_test::tabVisits(window.Edit1, 6);
-    EXPECT_EQ(visited,
-              (std::vector<QWidget*>{window.Edit1, window.Button1, window.Button2, window.Edit2,
-                                     window.Edit3, window.Edit4, window.Edit1}));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,7 +1,6 @@
 #include "app/forms.h"
 #include "output/Unit12.h"
-#include "tests/support/gui_actions.h"
-#include "tests/support/modal.h"
+#include "tests/support/window_session.h"
 #include "toolkit/completing_combo_box.h"
 #include "windows/parameter/Unit10.h"
 
@@ -15,21 +14,10 @@ using gui_test::typeInto;
 
 const QString blanks(23, ' ');
 
-// A fresh set of windows with the axial gap parameter window shown. The save dialog is closed
-// without saving; each showing records the name its gap table target offered.
-struct Session {
+// The session with this window, and what a user does to it.
+struct Session : gui_test::ParameterSession<TForm10, &Forms::Form10> {
     explicit Session(const char* separator)
-        : forms(toolkit::NumberText(separator))
-        , window(*forms.Form10)
-        , dialog(*forms.Form12) {
-        window.show();
-        watcher.setAnswer("Form12", [this](QWidget& shown) {
-            namesOffered.append(dialog.Edit6->text());
-            if (!nameToType.isEmpty())
-                dialog.Edit6->setText(nameToType);
-            gui_test::ModalWatcher::closeWindow(shown);
-        });
-    }
+        : ParameterSession(separator, SaveTarget::GapTable) {}
 
     void typeFields(const char* attenuation, const char* n0, const char* n1, const char* n2) {
         typeInto(window.Edit1, attenuation);
@@ -40,29 +28,9 @@ struct Session {
     void chooseKind() { gui_test::pickFromPopup(window.ComboBox1, 0); }
     // Radius items are "3" … "62": item index = radius - 3.
     void pickRadius(int radius) { gui_test::pickFromPopup(window.ComboBox2, radius - 3); }
-    void save() { gui_test::click(window.BitBtn1); }
-    QStringList errors() const {
-        QStringList texts;
-        for (const gui_test::ModalRecord& record : watcher.seen())
-            if (record.objectName == "ErrorBox")
-                texts.append(record.text);
-        return texts;
-    }
-
-    Forms forms;
-    TForm10& window;
-    TForm12& dialog;
-    gui_test::ModalWatcher watcher;
-    QString nameToType;
-    QStringList namesOffered;
 };
 
-class GapParameterWindow : public testing::TestWithParam<const char*> {
-protected:
-    QString shown(const QString& number) const {
-        return gui_test::withSeparator(number, GetParam());
-    }
-};
+class GapParameterWindow : public gui_test::SeparatorTest {};
 
 INSTANTIATE_TEST_SUITE_P(DecimalSeparators, GapParameterWindow, gui_test::decimalSeparators,
                          gui_test::separatorName);
@@ -70,8 +38,6 @@ INSTANTIATE_TEST_SUITE_P(DecimalSeparators, GapParameterWindow, gui_test::decima
 TEST_P(GapParameterWindow, StartsWithTheDesignedControlsAndNothingChosen) {
     Session session(GetParam());
     TForm10& window = session.window;
-    EXPECT_EQ(window.windowTitle(), "Осевое рассогласование");
-    EXPECT_EQ(window.size(), QSize(507, 327));
     EXPECT_EQ(window.Label3->text(), "Показатель реломления среды");
     EXPECT_EQ(window.Edit1->text(), "1");
     EXPECT_EQ(window.Edit2->text(), "1");
@@ -88,9 +54,6 @@ TEST_P(GapParameterWindow, StartsWithTheDesignedControlsAndNothingChosen) {
     EXPECT_EQ(window.ComboBox2->currentText(), "");
     EXPECT_TRUE(window.BitBtn1->isHidden());
     EXPECT_EQ(window.Memo1.count(), 0);
-    EXPECT_EQ(window.ComboBox1->font().pixelSize(), 13);
-    EXPECT_EQ(window.Label9->font().pixelSize(), 13);
-    EXPECT_EQ(window.Edit5->font().pixelSize(), 11);
 }
 
 // One radius pick from a fresh window, the fields typed and the kind chosen first.
@@ -117,19 +80,19 @@ const PickCase pickCases[] = {
     {.name = "n2 above n1: a negative gap", .n2 = "3", .gap = "-0.317256562737227"},
 };
 
-TEST_P(GapParameterWindow, APickShowsTheGapAndRevealsTheSaveButton) {
-    for (const PickCase& row : pickCases) {
-        SCOPED_TRACE(row.name);
-        Session session(GetParam());
-        session.typeFields(row.attenuation, row.n0, row.n1, row.n2);
-        if (row.kind)
-            session.chooseKind();
-        session.pickRadius(row.radius);
-        EXPECT_EQ(session.window.Edit5->text(), shown(row.gap));
-        EXPECT_EQ(session.window.BitBtn1->isHidden(), *row.gap == '\0');
-        EXPECT_TRUE(session.watcher.seen().empty());
-        EXPECT_EQ(session.window.Memo1.count(), 0);
-    }
+CASE_TABLE_TEST_SUITE(GapParameterWindowPickRows, PickCase, pickCases);
+
+TEST_P(GapParameterWindowPickRows, APickShowsTheGapAndRevealsTheSaveButton) {
+    const PickCase& row = this->row();
+    Session session(separator());
+    session.typeFields(row.attenuation, row.n0, row.n1, row.n2);
+    if (row.kind)
+        session.chooseKind();
+    session.pickRadius(row.radius);
+    EXPECT_EQ(session.window.Edit5->text(), shown(row.gap));
+    EXPECT_EQ(session.window.BitBtn1->isHidden(), *row.gap == '\0');
+    EXPECT_TRUE(session.watcher.seen().empty());
+    EXPECT_EQ(session.window.Memo1.count(), 0);
 }
 
 TEST_P(GapParameterWindow, TypedTextCompletesToTheFirstItemAndCountsAsAChoice) {
@@ -179,18 +142,18 @@ const PickFaultCase pickFaults[] = {
      .message = "Floating point overflow."},
 };
 
-TEST_P(GapParameterWindow, APickFaultKeepsTheLastGap) {
-    for (const PickFaultCase& row : pickFaults) {
-        SCOPED_TRACE(row.name);
-        Session session(GetParam());
-        session.chooseKind();
-        session.pickRadius(3);
-        session.typeFields(row.attenuation, row.n0, row.n1, row.n2);
-        session.pickRadius(4);
-        EXPECT_EQ(session.errors(), QStringList({row.message}));
-        EXPECT_EQ(session.window.Edit5->text(), shown("0.190353937642336"));
-        EXPECT_EQ(session.window.Memo1.count(), 0);
-    }
+CASE_TABLE_TEST_SUITE(GapParameterWindowPickFaultRows, PickFaultCase, pickFaults);
+
+TEST_P(GapParameterWindowPickFaultRows, APickFaultKeepsTheLastGap) {
+    const PickFaultCase& row = this->row();
+    Session session(separator());
+    session.chooseKind();
+    session.pickRadius(3);
+    session.typeFields(row.attenuation, row.n0, row.n1, row.n2);
+    session.pickRadius(4);
+    EXPECT_EQ(session.errors(), QStringList({row.message}));
+    EXPECT_EQ(session.window.Edit5->text(), shown("0.190353937642336"));
+    EXPECT_EQ(session.window.Memo1.count(), 0);
 }
 
 TEST_P(GapParameterWindow, AFaultAfterTheTestsStillRevealsTheButton) {
@@ -292,23 +255,23 @@ const TableFaultCase tableFaults[] = {
      .lines = 5 + 9},
 };
 
-TEST_P(GapParameterWindow, ATableFaultLeavesWhatWasInsertedAndOpensNoDialog) {
-    for (const TableFaultCase& row : tableFaults) {
-        SCOPED_TRACE(row.name);
-        Session session(GetParam());
-        session.chooseKind();
-        session.pickRadius(3);
-        session.typeFields(row.attenuation, "1", row.n1, row.n2);
-        session.save();
-        EXPECT_EQ(session.watcher.seenNames(), QStringList({"ErrorBox"}));
-        EXPECT_EQ(session.errors(), QStringList({row.message}));
-        const QStringList lines = session.window.Memo1.lines();
-        ASSERT_EQ(lines.size(), row.lines);
-        if (row.lines > 5) {
-            EXPECT_TRUE(lines.last().startsWith("11" + blanks));
-        }
-        EXPECT_FALSE(session.dialog.isArmed(SaveTarget::GapTable));
+CASE_TABLE_TEST_SUITE(GapParameterWindowTableFaultRows, TableFaultCase, tableFaults);
+
+TEST_P(GapParameterWindowTableFaultRows, ATableFaultLeavesWhatWasInsertedAndOpensNoDialog) {
+    const TableFaultCase& row = this->row();
+    Session session(separator());
+    session.chooseKind();
+    session.pickRadius(3);
+    session.typeFields(row.attenuation, "1", row.n1, row.n2);
+    session.save();
+    EXPECT_EQ(session.watcher.seenNames(), QStringList({"ErrorBox"}));
+    EXPECT_EQ(session.errors(), QStringList({row.message}));
+    const QStringList lines = session.window.Memo1.lines();
+    ASSERT_EQ(lines.size(), row.lines);
+    if (row.lines > 5) {
+        EXPECT_TRUE(lines.last().startsWith("11" + blanks));
     }
+    EXPECT_FALSE(session.dialog.isArmed(SaveTarget::GapTable));
 }
 
 } // namespace

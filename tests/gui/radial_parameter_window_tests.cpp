@@ -1,8 +1,7 @@
 #include "app/forms.h"
 #include "models/fibre_kinds.h"
 #include "output/Unit12.h"
-#include "tests/support/gui_actions.h"
-#include "tests/support/modal.h"
+#include "tests/support/window_session.h"
 #include "toolkit/completing_combo_box.h"
 #include "toolkit/up_down.h"
 #include "windows/parameter/Unit9.h"
@@ -23,50 +22,17 @@ QString listText(int kind) {
 
 const QString stepUniform = listText(0);
 
-// A fresh set of windows with the radial offset parameter window shown. The save dialog is
-// closed without saving; each showing records what its radial table target held.
-struct Session {
+// The session with this window, and what a user does to it.
+struct Session : gui_test::ParameterSession<TForm9, &Forms::Form9> {
     explicit Session(const char* separator)
-        : forms(toolkit::NumberText(separator))
-        , window(*forms.Form9)
-        , dialog(*forms.Form12) {
-        window.show();
-        watcher.setAnswer("Form12", [this](QWidget& shown) {
-            namesOffered.append(dialog.Edit5->text());
-            armedWhenShown.push_back(dialog.isArmed(SaveTarget::RadialTable));
-            if (!nameToType.isEmpty())
-                dialog.Edit5->setText(nameToType);
-            gui_test::ModalWatcher::closeWindow(shown);
-        });
-    }
+        : ParameterSession(separator, SaveTarget::RadialTable) {}
 
     void chooseKind(int kind) { gui_test::pickFromList(window.ComboBox1, kind); }
     // Radius items are "3" … "62": item index = radius - 3.
     void pickRadius(int radius) { gui_test::pickFromPopup(window.ComboBox2, radius - 3); }
-    void save() { gui_test::click(window.BitBtn1); }
-    QStringList errors() const {
-        QStringList texts;
-        for (const gui_test::ModalRecord& record : watcher.seen())
-            if (record.objectName == "ErrorBox")
-                texts.append(record.text);
-        return texts;
-    }
-
-    Forms forms;
-    TForm9& window;
-    TForm12& dialog;
-    gui_test::ModalWatcher watcher;
-    QString nameToType;
-    QStringList namesOffered;
-    std::vector<bool> armedWhenShown;
 };
 
-class RadialParameterWindow : public testing::TestWithParam<const char*> {
-protected:
-    QString shown(const QString& number) const {
-        return gui_test::withSeparator(number, GetParam());
-    }
-};
+class RadialParameterWindow : public gui_test::SeparatorTest {};
 
 INSTANTIATE_TEST_SUITE_P(DecimalSeparators, RadialParameterWindow, gui_test::decimalSeparators,
                          gui_test::separatorName);
@@ -74,8 +40,6 @@ INSTANTIATE_TEST_SUITE_P(DecimalSeparators, RadialParameterWindow, gui_test::dec
 TEST_P(RadialParameterWindow, StartsWithTheDesignedControlsAndNothingChosen) {
     Session session(GetParam());
     TForm9& window = session.window;
-    EXPECT_EQ(window.windowTitle(), "Радиальное смещение(децентровка)");
-    EXPECT_EQ(window.size(), QSize(507, 327));
     EXPECT_EQ(window.Edit1->text(), "1");
     EXPECT_EQ(window.Edit2->text(), "");
     ASSERT_EQ(window.ComboBox1->count(), 4);
@@ -89,10 +53,6 @@ TEST_P(RadialParameterWindow, StartsWithTheDesignedControlsAndNothingChosen) {
     EXPECT_EQ(window.ComboBox2->currentText(), "");
     EXPECT_TRUE(window.BitBtn1->isHidden());
     EXPECT_EQ(window.Memo1.count(), 0);
-    EXPECT_EQ(window.Label1->font().pixelSize(), 13);
-    EXPECT_EQ(window.ComboBox2->font().pixelSize(), 13);
-    EXPECT_EQ(window.ComboBox1->font().pixelSize(), 11);
-    EXPECT_EQ(window.Edit1->font().pixelSize(), 11);
 }
 
 TEST_P(RadialParameterWindow, TheUpDownStepsTheAttenuationWithinOneToAHundred) {
@@ -125,20 +85,20 @@ const PickCase pickCases[] = {
     {.name = "above the spin range", .attenuation = "150", .radius = 10, .offset = "15.625"},
 };
 
-TEST_P(RadialParameterWindow, APickShowsTheOffsetAndRevealsTheSaveButton) {
-    for (const PickCase& row : pickCases) {
-        SCOPED_TRACE(row.name);
-        Session session(GetParam());
-        typeInto(session.window.Edit1, row.attenuation);
-        if (row.kind >= 0)
-            session.chooseKind(row.kind);
-        session.pickRadius(row.radius);
-        EXPECT_EQ(session.window.ComboBox2->currentText(), QString::number(row.radius));
-        EXPECT_EQ(session.window.Edit2->text(), shown(row.offset));
-        EXPECT_EQ(session.window.BitBtn1->isHidden(), *row.offset == '\0');
-        EXPECT_TRUE(session.watcher.seen().empty());
-        EXPECT_EQ(session.window.Memo1.count(), 0);
-    }
+CASE_TABLE_TEST_SUITE(RadialParameterWindowPickRows, PickCase, pickCases);
+
+TEST_P(RadialParameterWindowPickRows, APickShowsTheOffsetAndRevealsTheSaveButton) {
+    const PickCase& row = this->row();
+    Session session(separator());
+    typeInto(session.window.Edit1, row.attenuation);
+    if (row.kind >= 0)
+        session.chooseKind(row.kind);
+    session.pickRadius(row.radius);
+    EXPECT_EQ(session.window.ComboBox2->currentText(), QString::number(row.radius));
+    EXPECT_EQ(session.window.Edit2->text(), shown(row.offset));
+    EXPECT_EQ(session.window.BitBtn1->isHidden(), *row.offset == '\0');
+    EXPECT_TRUE(session.watcher.seen().empty());
+    EXPECT_EQ(session.window.Memo1.count(), 0);
 }
 
 TEST_P(RadialParameterWindow, OnlyAPickComputesAndASilentStopKeepsTheLastResult) {
@@ -280,21 +240,21 @@ const FaultCase conversionFaults[] = {
      .message = "'2147483648' is not a valid integer value."},
 };
 
-TEST_P(RadialParameterWindow, ABadAttenuationStopsBothCommandsBeforeAnyChange) {
-    for (const FaultCase& row : conversionFaults) {
-        SCOPED_TRACE(row.name);
-        Session session(GetParam());
-        session.chooseKind(0);
-        session.pickRadius(3);
-        typeInto(session.window.Edit1, row.attenuation);
-        session.pickRadius(4);
-        session.save();
-        EXPECT_EQ(session.errors(), QStringList({row.message, row.message}));
-        EXPECT_EQ(session.window.Edit2->text(), shown("0.96408639972993"));
-        EXPECT_EQ(session.window.Memo1.count(), 0);
-        EXPECT_FALSE(session.dialog.isArmed(SaveTarget::RadialTable));
-        EXPECT_EQ(session.watcher.seenNames(), QStringList({"ErrorBox", "ErrorBox"}));
-    }
+CASE_TABLE_TEST_SUITE(RadialParameterWindowFaultRows, FaultCase, conversionFaults);
+
+TEST_P(RadialParameterWindowFaultRows, ABadAttenuationStopsBothCommandsBeforeAnyChange) {
+    const FaultCase& row = this->row();
+    Session session(separator());
+    session.chooseKind(0);
+    session.pickRadius(3);
+    typeInto(session.window.Edit1, row.attenuation);
+    session.pickRadius(4);
+    session.save();
+    EXPECT_EQ(session.errors(), QStringList({row.message, row.message}));
+    EXPECT_EQ(session.window.Edit2->text(), shown("0.96408639972993"));
+    EXPECT_EQ(session.window.Memo1.count(), 0);
+    EXPECT_FALSE(session.dialog.isArmed(SaveTarget::RadialTable));
+    EXPECT_EQ(session.watcher.seenNames(), QStringList({"ErrorBox", "ErrorBox"}));
 }
 
 TEST_P(RadialParameterWindow, ATypedRadiusThatIsNoItemStopsTheSaveBeforeAnyLine) {
@@ -333,24 +293,6 @@ TEST_P(RadialParameterWindow, AnOverflowAfterTheButtonKeepsTheResultOrTheRowsBef
     EXPECT_TRUE(lines.last().startsWith("11" + blanks + "-"));
     EXPECT_FALSE(session.dialog.isArmed(SaveTarget::RadialTable));
     EXPECT_EQ(session.watcher.seenNames(), QStringList({"ErrorBox", "ErrorBox"}));
-}
-
-TEST_P(RadialParameterWindow, TheCloseBoxEndsTheModalShowingAndKeepsEverything) {
-    Session session(GetParam());
-    session.window.hide();
-    session.watcher.setAnswer("Form9", [&](QWidget&) {
-        session.chooseKind(1);
-        typeInto(session.window.Edit1, "10");
-        session.pickRadius(3);
-        session.window.close();
-    });
-    session.window.showModal();
-    EXPECT_FALSE(session.window.isVisible());
-    EXPECT_EQ(session.window.Edit1->text(), "10");
-    EXPECT_EQ(session.window.ComboBox1->currentIndex(), 1);
-    EXPECT_EQ(session.window.ComboBox2->currentText(), "3");
-    EXPECT_EQ(session.window.Edit2->text(), shown("5.4"));
-    EXPECT_FALSE(session.window.BitBtn1->isHidden());
 }
 
 } // namespace

@@ -5,10 +5,17 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <linux/fs.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,7 +39,7 @@ template <class Write> std::string fileErrorOf(Write write) {
     try {
         write();
     } catch (const core::FileError& error) {
-        return error.what();
+        return error.message();
     }
     return "";
 }
@@ -126,18 +133,184 @@ TEST(ReportFile, TheBitmapIsAnUncompressedBmpWithFileAndInformationHeaders) {
     EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), picture);
 }
 
-TEST(ReportFile, AFileThatCannotBeCreatedNamesItsPathAndTheReason) {
-    QTemporaryDir folder;
-    const QString vanished = folder.filePath("gone/r.txt");
-    EXPECT_EQ(fileErrorOf([&] { report_file::writeReport(vanished, {"a"}); }),
-              "Cannot create file \"" + vanished.toStdString() + "\". No such file or directory");
+// A name the system refuses, in a folder holding "r.txt" ("old") and "r" ("cut"): the reason is
+// the C library's Russian message for the error code, and nothing is written or replaced.
+struct RefusalCase {
+    const char* name;
+    QString fileName; // within the folder
+    const char* reason;
+    std::function<void(const QString& folder)> prepare = [](const QString&) {};
+};
 
-    const QString existingFolder = folder.filePath("taken.bmp");
-    ASSERT_TRUE(QDir().mkpath(existingFolder));
-    EXPECT_EQ(fileErrorOf([&] { report_file::writeBitmap(existingFolder, testPicture()); }),
-              "Cannot create file \"" + existingFolder.toStdString() +
-                  "\". Filename refers to a directory");
+class Refusal : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(Refusal, NamesThePathAndTheSystemsReasonAndWritesNothing) {
+    QTemporaryDir folder;
+    putFile(folder.filePath("r.txt"), "old");
+    putFile(folder.filePath("r"), "cut");
+    GetParam().prepare(folder.path());
+    const QString path = folder.path() + "/" + GetParam().fileName;
+    const std::string expected =
+        "Cannot create file \"" + path.toStdString() + "\". " + GetParam().reason;
+    EXPECT_EQ(fileErrorOf([&] { report_file::writeReport(path, {"a"}); }), expected);
+    EXPECT_EQ(fileErrorOf([&] { report_file::writeBitmap(path, testPicture()); }), expected);
+    EXPECT_EQ(contents(folder.filePath("r.txt")), "old");
+    EXPECT_EQ(contents(folder.filePath("r")), "cut");
+    const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_EQ(files, QStringList({"r", "r.txt"}));
+}
+
+const RefusalCase refusalCases[] = {
+    {.name = "vanished folder",
+     .fileName = "gone/r.txt",
+     .reason = "Нет такого файла или каталога"},
+    {.name = "name of an existing folder",
+     .fileName = "taken.txt",
+     .reason = "Это каталог",
+     .prepare = [](const QString& folder) { QDir(folder).mkdir("taken.txt"); }},
+    {.name = "NUL in the name, the cut name existing",
+     .fileName = QString("r") + QChar(0) + ".txt",
+     .reason = "Недопустимый аргумент"},
+    {.name = "NUL in the name, the cut name free",
+     .fileName = QString("new") + QChar(0) + ".txt",
+     .reason = "Недопустимый аргумент"},
+    {.name = "252 letters and the extension",
+     .fileName = QString(252, 'n') + ".txt",
+     .reason = "Слишком длинное имя файла"},
+    {.name = "a file given as the folder", .fileName = "r/x.txt", .reason = "Это не каталог"},
+};
+
+INSTANTIATE_TEST_SUITE_P(ReportFile, Refusal, testing::ValuesIn(refusalCases),
+                         [](const testing::TestParamInfo<RefusalCase>& info) {
+                             return QString(info.param.name)
+                                 .replace(QRegularExpression("[^A-Za-z0-9]"), "_")
+                                 .toStdString();
+                         });
+
+// Runs `body` in a child process; its exit code, or -1 when it did not exit by itself.
+int exitCodeInChild(const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(body());
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+// The immutable file and the mounted file systems need the privileges to make them; where the
+// system refuses those, the test is skipped.
+bool makeImmutable(const QString& path, bool immutable) {
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    int flags = 0;
+    bool done = descriptor >= 0 && ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(descriptor);
+    return done;
+}
+
+TEST(ReportFile, AnImmutableFileIsRefusedWithTheSystemsReason) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("r.txt");
+    putFile(path, "old");
+    if (!makeImmutable(path, true))
+        GTEST_SKIP() << "no immutable files here";
+    const std::string error = fileErrorOf([&] { report_file::writeReport(path, {"a"}); });
+    makeImmutable(path, false);
+    EXPECT_EQ(error, "Cannot create file \"" + path.toStdString() + "\". Операция не позволена");
+    EXPECT_EQ(contents(path), "old");
+}
+
+// A file system mounted over the folder, in a child process with a mount table of its own.
+struct MountCase {
+    const char* name;
+    unsigned long flags;
+    const char* options;
+    const char* reason;
+};
+
+// 0 when a save into the mounted file system is refused with the case's reason, 1 when not, 2
+// when no such file system can be mounted.
+int saveIntoMountedFileSystem(const QString& folder, const MountCase& mounted) {
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", mounted.flags,
+                mounted.options) != 0)
+        return 2;
+    const QString path = folder + "/r.txt";
+    const std::string error = fileErrorOf([&] { report_file::writeReport(path, {"a"}); });
+    return error == "Cannot create file \"" + path.toStdString() + "\". " + mounted.reason ? 0 : 1;
+}
+
+class MountedRefusal : public testing::TestWithParam<MountCase> {};
+
+TEST_P(MountedRefusal, GivesTheSystemsReason) {
+    QTemporaryDir folder;
+    const int exitCode =
+        exitCodeInChild([&] { return saveIntoMountedFileSystem(folder.path(), GetParam()); });
+    if (exitCode == 2)
+        GTEST_SKIP() << "no file system can be mounted here";
+    EXPECT_EQ(exitCode, 0);
+}
+
+const MountCase mountCases[] = {
+    {.name = "read_only",
+     .flags = MS_RDONLY,
+     .options = "size=64k",
+     .reason = "Файловая система доступна только для чтения"},
+    {.name = "no_inode_left",
+     .flags = 0,
+     .options = "size=64k,nr_inodes=1",
+     .reason = "На устройстве не осталось свободного места"},
+};
+
+INSTANTIATE_TEST_SUITE_P(ReportFile, MountedRefusal, testing::ValuesIn(mountCases),
+                         [](const testing::TestParamInfo<MountCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// In a child process, as a user without the right to write into `folder` (root gives up its
+// rights first): 0 when the save is refused with the reason, 1 when not, 2 when the rights
+// cannot be given up.
+int saveWithoutPermission(const QString& folder) {
+    constexpr uid_t nobody = 65534;
+    if (::geteuid() == 0 && (::setgid(nobody) != 0 || ::setuid(nobody) != 0))
+        return 2;
+    const QString path = folder + "/r.txt";
+    const std::string error = fileErrorOf([&] { report_file::writeReport(path, {"a"}); });
+    return error == "Cannot create file \"" + path.toStdString() + "\". Отказано в доступе" ? 0 : 1;
+}
+
+TEST(ReportFile, AFolderWithoutWritePermissionIsRefusedWithTheSystemsReason) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner |
+                                                         QFile::ReadOther | QFile::ExeOther));
+    const int exitCode = exitCodeInChild([&] { return saveWithoutPermission(folder.path()); });
+    if (exitCode == 2)
+        GTEST_SKIP() << "the rights cannot be given up here";
+    EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+TEST(ReportFile, TheLongestNameIsTaken) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QString(251, 'n') + ".txt");
+    report_file::writeReport(path, {"a"});
+    EXPECT_EQ(contents(path), "a\r\n");
+}
+
+TEST(ReportFile, AReplacedFileKeepsItsPermissionsAndALinkKeepsPointingAtIt) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("r.txt");
+    putFile(path, "old");
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::link(path, folder.filePath("link.txt")));
+    report_file::writeReport(folder.filePath("link.txt"), {"new"});
+    EXPECT_EQ(contents(path), "new\r\n");
+    EXPECT_TRUE(QFileInfo(folder.filePath("link.txt")).isSymLink());
+    EXPECT_EQ(QFile::permissions(path),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 }
 
 // Run in a child process: a file-size limit makes the write fail after the file was created.
@@ -155,14 +328,8 @@ TEST(ReportFile, AWriteFailingPartWayLeavesTheOldFileWhole) {
     QTemporaryDir folder;
     const QString path = folder.filePath("report.txt");
     putFile(path, "old\r\n");
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0)
-        _exit(writeOverTheLimit(path));
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: no \"Stream write error\"; 3: no limit";
+    const int exitCode = exitCodeInChild([&] { return writeOverTheLimit(path); });
+    EXPECT_EQ(exitCode, 0) << "-1: killed; 1: no \"Stream write error\"; 3: no limit";
     EXPECT_EQ(contents(path), "old\r\n");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.txt"});
 }

@@ -1,3 +1,4 @@
+#include "app/application.h"
 #include "app/forms.h"
 #include "core/errors.h"
 #include "output/Unit12.h"
@@ -13,9 +14,11 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -164,6 +167,27 @@ TEST_F(SaveDialog, TheGraphWindowsCommandArmsNothing) {
     EXPECT_TRUE(dialog.isArmed(SaveTarget::Graph));
 }
 
+// A save command in the same turn of the event loop in which the closed dialog's showing is
+// still returning: the dialog shows again once that showing has ended.
+TEST_F(SaveDialog, ASavePressedWhileTheDialogClosesShowsItAgain) {
+    int showings = 0;
+    bool armedWhenShownAgain = false;
+    watcher.setAnswer("Form12", [&](QWidget& modal) {
+        if (++showings == 1) {
+            typeInto(dialog.Edit2, "first");
+            click(dialog.BitBtn1);
+            radial.N4->trigger();
+            return;
+        }
+        armedWhenShownAgain = dialog.isArmed(SaveTarget::RadialReport) && modal.isVisible();
+        modal.close();
+    });
+    radial.N4->trigger();
+    EXPECT_EQ(showings, 2);
+    EXPECT_TRUE(armedWhenShownAgain);
+    EXPECT_EQ(desktopFiles(), QStringList{"first.txt"});
+}
+
 TEST_F(SaveDialog, ThePlacesWithoutAPathFailAndDisarmNothing) {
     for (const bool computer : {true, false}) {
         SCOPED_TRACE(computer ? "the computer entry" : "no folder chosen");
@@ -183,7 +207,7 @@ TEST_F(SaveDialog, ThePlacesWithoutAPathFailAndDisarmNothing) {
         });
         // The graph target comes first, under its emptied name.
         EXPECT_EQ(errorTexts().last(),
-                  "Cannot create file \"/.bmp\". The selected item is not a folder.");
+                  "Cannot create file \"/.bmp\". Выбранный элемент не является папкой.");
         EXPECT_TRUE(stillOpen);
         EXPECT_TRUE(dialog.isArmed(SaveTarget::Graph));
         EXPECT_TRUE(dialog.isArmed(SaveTarget::RadialReport));
@@ -252,7 +276,7 @@ TEST_F(SaveDialog, OneSaveNeverReplacesAFileItWroteItself) {
         dialog.close();
     });
     EXPECT_EQ(errorTexts(), QStringList("Cannot create file \"" + inDesktop("same.txt") +
-                                        "\". The file was already written by this save."));
+                                        "\". Этот файл уже записан при этом сохранении."));
     EXPECT_EQ(reportLines(contents(inDesktop("same.txt"))), QStringList{""});
     EXPECT_FALSE(dialog.isArmed(SaveTarget::RadialReport));
     EXPECT_TRUE(dialog.isArmed(SaveTarget::RadialTable));
@@ -284,7 +308,7 @@ TEST_F(FileFault, AFolderThatVanishedNamesThePathAndTheReason) {
         dialog.close();
     });
     EXPECT_EQ(errorTexts(), QStringList("Cannot create file \"" + folder +
-                                        "/r.txt\". No such file or directory."));
+                                        "/r.txt\". Нет такого файла или каталога."));
     EXPECT_TRUE(stillOpen);
     expectNothingLost(inDesktop("r.txt"));
 }
@@ -297,15 +321,81 @@ TEST_F(FileFault, ANameThatIsAnExistingFolder) {
         click(dialog.BitBtn1);
         dialog.close();
     });
-    EXPECT_EQ(errorTexts(), QStringList("Cannot create file \"" + inDesktop("taken.txt") +
-                                        "\". Filename refers to a directory."));
+    EXPECT_EQ(errorTexts(),
+              QStringList("Cannot create file \"" + inDesktop("taken.txt") + "\". Это каталог."));
     expectNothingLost(inDesktop("r.txt"));
 }
 
-// In a child process, under a file-size limit: 0 when the save failed with "Stream write
+// A pasted name the file system refuses, in a desktop holding "r.txt" and "report".
+struct RefusedNameCase {
+    const char* name;
+    QString pasted;
+    QString reason;
+};
+
+class RefusedName : public FileFault, public testing::WithParamInterface<RefusedNameCase> {};
+
+TEST_P(RefusedName, NamesThePathAndTheSystemsReasonWritesAndDisarmsNothing) {
+    putFile(inDesktop("r.txt"), "old\r\n");
+    putFile(inDesktop("report"), "old\r\n");
+    bool stillOpen = false;
+    saveFromRadialWindow([&] {
+        QGuiApplication::clipboard()->setText(GetParam().pasted);
+        QTest::keyClick(dialog.Edit2, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(dialog.Edit2->text(), GetParam().pasted);
+        click(dialog.BitBtn1);
+        stillOpen = dialog.isVisible();
+        dialog.close();
+    });
+    EXPECT_EQ(errorTexts(), QStringList("Cannot create file \"" + inDesktop(GetParam().pasted) +
+                                        ".txt\". " + GetParam().reason + "."));
+    EXPECT_TRUE(stillOpen);
+    expectNothingLost(inDesktop("r.txt"));
+    EXPECT_EQ(contents(inDesktop("report")), "old\r\n");
+    EXPECT_EQ(desktopFiles(), QStringList({"r.txt", "report"}));
+}
+
+const RefusedNameCase refusedNames[] = {
+    {.name = "NUL, the cut name existing",
+     .pasted = QString("report") + QChar(0) + ".txt",
+     .reason = "Недопустимый аргумент"},
+    {.name = "NUL, the cut name free",
+     .pasted = QString("new") + QChar(0) + ".txt",
+     .reason = "Недопустимый аргумент"},
+    {.name = "252 letters", .pasted = QString(252, 'n'), .reason = "Слишком длинное имя файла"},
+};
+
+INSTANTIATE_TEST_SUITE_P(FileFault, RefusedName, testing::ValuesIn(refusedNames),
+                         [](const testing::TestParamInfo<RefusedNameCase>& info) {
+                             return QString(info.param.name)
+                                 .replace(QRegularExpression("[^A-Za-z0-9]"), "_")
+                                 .toStdString();
+                         });
+
+// The reason is the system's, whichever language Qt's own texts are in.
+TEST_F(FileFault, TheReasonIsTheSameWithQtsTranslationLoaded) {
+    QTranslator qtTexts;
+    installQtTranslation(qtTexts);
+    ASSERT_FALSE(qtTexts.isEmpty()) << "Qt's Russian texts are not installed";
+    const QString folder = inDesktop("sub");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    saveFromRadialWindow([&] {
+        dialog.ShellComboBox1->chooseFolder(folder);
+        QDir(folder).removeRecursively();
+        click(dialog.BitBtn1);
+        dialog.close();
+    });
+    QCoreApplication::removeTranslator(&qtTexts);
+    EXPECT_EQ(errorTexts(), QStringList("Cannot create file \"" + folder +
+                                        "/.txt\". Нет такого файла или каталога."));
+}
+
+// In a child process, under a file-size limit, with SIGXFSZ at its default as in a user's
+// session until the program's start-up ignores it: 0 when the save failed with "Stream write
 // error" and kept the target armed and its buffer full.
 int saveOverTheLimit(TForm12& dialog, TForm2& radial) {
-    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_DFL);
+    ignoreFileSizeLimitSignal();
     const rlimit limit{.rlim_cur = 64, .rlim_max = RLIM_INFINITY};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
         return 3;
@@ -329,6 +419,7 @@ TEST_F(FileFault, AWriteFailingPartWayLeavesTheOldFileWhole) {
         _exit(saveOverTheLimit(dialog, radial));
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_FALSE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "File size limit exceeded";
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: no error; 2: wrong error or state; 3: no limit";
     EXPECT_EQ(contents(inDesktop("r.txt")), "old\r\n");

@@ -1,7 +1,6 @@
 #include "app/forms.h"
 #include "output/Unit12.h"
-#include "tests/support/gui_actions.h"
-#include "tests/support/modal.h"
+#include "tests/support/window_session.h"
 #include "toolkit/completing_combo_box.h"
 #include "windows/parameter/Unit11.h"
 
@@ -13,21 +12,10 @@ namespace {
 
 using gui_test::typeInto;
 
-// A fresh set of windows with the angular misalignment parameter window shown. The save dialog
-// is closed without saving; each showing records the name its tilt table target offered.
-struct Session {
+// The session with this window, and what a user does to it.
+struct Session : gui_test::ParameterSession<TForm11, &Forms::Form11> {
     explicit Session(const char* separator)
-        : forms(toolkit::NumberText(separator))
-        , window(*forms.Form11)
-        , dialog(*forms.Form12) {
-        window.show();
-        watcher.setAnswer("Form12", [this](QWidget& shown) {
-            namesOffered.append(dialog.Edit7->text());
-            if (!nameToType.isEmpty())
-                dialog.Edit7->setText(nameToType);
-            gui_test::ModalWatcher::closeWindow(shown);
-        });
-    }
+        : ParameterSession(separator, SaveTarget::TiltTable) {}
 
     void typeIndices(const char* n0, const char* n1, const char* n2) {
         typeInto(window.Edit3, n0);
@@ -37,21 +25,6 @@ struct Session {
     // Item k - 1 is k / 10 dB.
     void choose(int tenths) { gui_test::pickFromPopup(window.ComboBox1, tenths - 1); }
     void typeAttenuation(const QString& text) { typeInto(window.ComboBox1->lineEdit(), text); }
-    void save() { gui_test::click(window.BitBtn1); }
-    QStringList errors() const {
-        QStringList texts;
-        for (const gui_test::ModalRecord& record : watcher.seen())
-            if (record.objectName == "ErrorBox")
-                texts.append(record.text);
-        return texts;
-    }
-
-    Forms forms;
-    TForm11& window;
-    TForm12& dialog;
-    gui_test::ModalWatcher watcher;
-    QString nameToType;
-    QStringList namesOffered;
 };
 
 // The five report lines for the given texts.
@@ -63,12 +36,7 @@ QStringList reportLines(const QString& attenuation, const QString& angle,
             "Угол рассогласования = " + angle + " (градусы)"};
 }
 
-class TiltParameterWindow : public testing::TestWithParam<const char*> {
-protected:
-    QString shown(const QString& number) const {
-        return gui_test::withSeparator(number, GetParam());
-    }
-};
+class TiltParameterWindow : public gui_test::SeparatorTest {};
 
 INSTANTIATE_TEST_SUITE_P(DecimalSeparators, TiltParameterWindow, gui_test::decimalSeparators,
                          gui_test::separatorName);
@@ -76,8 +44,6 @@ INSTANTIATE_TEST_SUITE_P(DecimalSeparators, TiltParameterWindow, gui_test::decim
 TEST_P(TiltParameterWindow, StartsWithTheDesignedControlsAndNothingChosen) {
     Session session(GetParam());
     TForm11& window = session.window;
-    EXPECT_EQ(window.windowTitle(), "Поворот плоскости поляризации");
-    EXPECT_EQ(window.size(), QSize(507, 327));
     EXPECT_EQ(window.Edit2->text(), "");
     EXPECT_EQ(window.Edit3->text(), "1");
     EXPECT_EQ(window.Edit4->text(), "2");
@@ -86,8 +52,6 @@ TEST_P(TiltParameterWindow, StartsWithTheDesignedControlsAndNothingChosen) {
     EXPECT_EQ(window.ComboBox1->currentText(), "");
     EXPECT_TRUE(window.BitBtn1->isHidden());
     EXPECT_EQ(window.Memo1.lines(), QStringList({""}));
-    EXPECT_EQ(window.Label4->font().pixelSize(), 13);
-    EXPECT_EQ(window.Edit2->font().pixelSize(), 11);
 }
 
 TEST_P(TiltParameterWindow, TheListHoldsFiftyTenthsWithTheSeparatorAndNoRoundingTail) {
@@ -125,17 +89,17 @@ const ChoiceCase choiceCases[] = {
     {.name = "n0 = 2 halves the angle", .tenths = 10, .n0 = "2", .angle = "32"},
 };
 
-TEST_P(TiltParameterWindow, AChoiceRevealsTheButtonAndShowsTheWholeAngle) {
-    for (const ChoiceCase& row : choiceCases) {
-        SCOPED_TRACE(row.name);
-        Session session(GetParam());
-        session.typeIndices(row.n0, row.n1, row.n2);
-        session.choose(row.tenths);
-        EXPECT_TRUE(session.watcher.seen().empty());
-        EXPECT_EQ(session.window.Edit2->text(), row.angle);
-        EXPECT_TRUE(session.window.BitBtn1->isVisible());
-        EXPECT_EQ(session.window.Memo1.lines(), QStringList({""}));
-    }
+CASE_TABLE_TEST_SUITE(TiltParameterWindowChoiceRows, ChoiceCase, choiceCases);
+
+TEST_P(TiltParameterWindowChoiceRows, AChoiceRevealsTheButtonAndShowsTheWholeAngle) {
+    const ChoiceCase& row = this->row();
+    Session session(separator());
+    session.typeIndices(row.n0, row.n1, row.n2);
+    session.choose(row.tenths);
+    EXPECT_TRUE(session.watcher.seen().empty());
+    EXPECT_EQ(session.window.Edit2->text(), row.angle);
+    EXPECT_TRUE(session.window.BitBtn1->isVisible());
+    EXPECT_EQ(session.window.Memo1.lines(), QStringList({""}));
 }
 
 TEST_P(TiltParameterWindow, TypedTextCompletesToTheFirstItemAndCountsAsAChoice) {
@@ -173,17 +137,17 @@ const ChoiceFaultCase choiceFaults[] = {
     {.name = "n0 = 0", .n0 = "0", .message = "Floating point division by zero."},
 };
 
-TEST_P(TiltParameterWindow, AChoiceFaultKeepsTheLastAngle) {
-    for (const ChoiceFaultCase& row : choiceFaults) {
-        SCOPED_TRACE(row.name);
-        Session session(GetParam());
-        session.choose(10);
-        session.typeIndices(row.n0, row.n1, row.n2);
-        session.choose(20);
-        EXPECT_EQ(session.errors(), QStringList({row.message}));
-        EXPECT_EQ(session.window.Edit2->text(), "64");
-        EXPECT_TRUE(session.window.BitBtn1->isVisible());
-    }
+CASE_TABLE_TEST_SUITE(TiltParameterWindowChoiceFaultRows, ChoiceFaultCase, choiceFaults);
+
+TEST_P(TiltParameterWindowChoiceFaultRows, AChoiceFaultKeepsTheLastAngle) {
+    const ChoiceFaultCase& row = this->row();
+    Session session(separator());
+    session.choose(10);
+    session.typeIndices(row.n0, row.n1, row.n2);
+    session.choose(20);
+    EXPECT_EQ(session.errors(), QStringList({row.message}));
+    EXPECT_EQ(session.window.Edit2->text(), "64");
+    EXPECT_TRUE(session.window.BitBtn1->isVisible());
 }
 
 TEST_P(TiltParameterWindow, TheFirstChoiceRevealsTheButtonEvenWhenItFails) {
@@ -230,32 +194,34 @@ TEST_P(TiltParameterWindow, TwoUnsavedPressesStackTheReportsNewestFirstAndKeepTh
     EXPECT_EQ(session.dialog.Edit7->text(), "угол");
 }
 
-TEST_P(TiltParameterWindow, AFailedSaveInsertsNoLineAndArmsNothing) {
-    const struct {
-        const char* name;
-        QString attenuation;
-        const char* n2;
-        QString message;
-    } cases[] = {
-        {"typed text that is no number", "abc", "1", "'abc' is not a valid floating point value."},
-        {"empty attenuation", "", "1", "'' is not a valid floating point value."},
-        {"the attenuation before the indices", "x", "y",
-         "'x' is not a valid floating point value."},
-        {"a bad index", "3", "y", "'y' is not a valid integer value."},
-        {"an arithmetic fault", "3", "3", "Invalid floating point operation."},
-    };
-    for (const auto& row : cases) {
-        SCOPED_TRACE(row.name);
-        Session session(GetParam());
-        session.choose(10);
-        session.typeAttenuation(row.attenuation);
-        typeInto(session.window.Edit5, row.n2);
-        session.save();
-        EXPECT_EQ(session.errors(), QStringList({row.message}));
-        EXPECT_EQ(session.window.Memo1.lines(), QStringList({""}));
-        EXPECT_FALSE(session.dialog.isArmed(SaveTarget::TiltTable));
-        EXPECT_EQ(session.watcher.seenNames(), QStringList({"ErrorBox"}));
-    }
+struct FailedSaveCase {
+    const char* name;
+    QString attenuation;
+    const char* n2;
+    QString message;
+};
+
+const FailedSaveCase failedSaves[] = {
+    {"typed text that is no number", "abc", "1", "'abc' is not a valid floating point value."},
+    {"empty attenuation", "", "1", "'' is not a valid floating point value."},
+    {"the attenuation before the indices", "x", "y", "'x' is not a valid floating point value."},
+    {"a bad index", "3", "y", "'y' is not a valid integer value."},
+    {"an arithmetic fault", "3", "3", "Invalid floating point operation."},
+};
+
+CASE_TABLE_TEST_SUITE(TiltParameterWindowFailedSaveRows, FailedSaveCase, failedSaves);
+
+TEST_P(TiltParameterWindowFailedSaveRows, AFailedSaveInsertsNoLineAndArmsNothing) {
+    const FailedSaveCase& row = this->row();
+    Session session(separator());
+    session.choose(10);
+    session.typeAttenuation(row.attenuation);
+    typeInto(session.window.Edit5, row.n2);
+    session.save();
+    EXPECT_EQ(session.errors(), QStringList({row.message}));
+    EXPECT_EQ(session.window.Memo1.lines(), QStringList({""}));
+    EXPECT_FALSE(session.dialog.isArmed(SaveTarget::TiltTable));
+    EXPECT_EQ(session.watcher.seenNames(), QStringList({"ErrorBox"}));
 }
 
 // The other decimal separator is no number here, though it completes nothing and is kept.

@@ -70,9 +70,9 @@ for ((i = 1; i <= count; i++)); do
     [[ -n $(xpath "normalize-space($picture/parent::*[local-name()='figure']/*[local-name()='figcaption'])") ]] ||
         fail "$source: not in a figure with a caption"
 done
+shownList=$(printf '%s\n' "${shown[@]}")
 while read -r file; do
-    # No -q: grep reads all of its input, so the printf never dies of a closed pipe (pipefail).
-    printf '%s\n' "${shown[@]}" | grep -xF "pictures/$file" >/dev/null || fail "pictures/$file is shown nowhere"
+    grep -qxF "pictures/$file" <<<"$shownList" || fail "pictures/$file is shown nowhere"
 done < <(cd "$help" && find pictures -type f -printf '%f\n' 2>/dev/null)
 
 # Formulas: the content of each listed math element, its layout written as in the list.

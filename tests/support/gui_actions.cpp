@@ -9,8 +9,6 @@
 
 namespace gui_test {
 
-namespace {
-
 // QTest knows ASCII keys only; any other character comes as a key event that carries its text,
 // as a keyboard layout sends it.
 void typeCharacter(QWidget* target, QChar character) {
@@ -23,8 +21,6 @@ void typeCharacter(QWidget* target, QChar character) {
     QApplication::sendEvent(target, &press);
     QApplication::sendEvent(target, &release);
 }
-
-} // namespace
 
 void typeInto(QLineEdit* field, const QString& text) {
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
@@ -66,6 +62,18 @@ std::vector<QWidget*> tabVisits(QWidget* start, int presses) {
 
 std::string separatorName(const testing::TestParamInfo<const char*>& info) {
     return *info.param == '.' ? "point" : "comma";
+}
+
+std::string rowName(const char* name) {
+    std::string result(name);
+    for (char& character : result) {
+        const bool kept = (character >= 'A' && character <= 'Z') ||
+                          (character >= 'a' && character <= 'z') ||
+                          (character >= '0' && character <= '9');
+        if (!kept)
+            character = '_';
+    }
+    return result;
 }
 
 QString withSeparator(QString number, const char* separator) {

@@ -14,6 +14,8 @@ class QWidget;
 
 namespace gui_test {
 
+// Types one character into `target`, any character, not only ASCII.
+void typeCharacter(QWidget* target, QChar character);
 // Replaces a field's text by typing, so the field's key filter sees every character (any
 // character, not only ASCII).
 void typeInto(QLineEdit* field, const QString& text);
@@ -29,6 +31,8 @@ std::vector<QWidget*> tabVisits(QWidget* start, int presses);
 // Window tests run once with each decimal separator: ".", ",".
 inline const auto decimalSeparators = testing::Values(".", ",");
 std::string separatorName(const testing::TestParamInfo<const char*>& info);
+// A case row's name as a test name: every character outside [A-Za-z0-9] becomes "_".
+std::string rowName(const char* name);
 // A number written with "." in a test, as a window shows it with `separator`.
 QString withSeparator(QString number, const char* separator);
 

@@ -61,6 +61,15 @@ QStringList ModalWatcher::seenNames() const {
     return names;
 }
 
+QStringList ModalWatcher::errorTexts() const {
+    QStringList texts;
+    for (const ModalRecord& record : seen_) {
+        if (record.objectName == "ErrorBox")
+            texts.append(record.text);
+    }
+    return texts;
+}
+
 void ModalWatcher::closeWindow(QWidget& modal) {
     modal.close();
 }

@@ -40,6 +40,8 @@ public:
 
     const std::vector<ModalRecord>& seen() const { return seen_; }
     QStringList seenNames() const;
+    // The texts of the error boxes seen, in order.
+    QStringList errorTexts() const;
 
     static void closeWindow(QWidget& modal);
 

@@ -2,13 +2,15 @@
 #include "windows/calculation/Unit2.h"
 
 #include "output/graph_source.h"
+#include "tasks/curve_texts.h"
+#include "tasks/messages.h"
+#include "tasks/task_texts.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/key_filter.h"
 #include "toolkit/number_text.h"
 #include "toolkit/up_down.h"
 #include "windows/fibre_kind_list.h"
-#include "windows/field_text.h"
 
 #include <QMenu>
 
@@ -146,12 +148,7 @@ void TForm2::Button1Click() {
 std::optional<TForm2::Fields> TForm2::readFields() const {
     const QString radius = Edit1->text();
     const QString offset = Edit2->text();
-    // Leading characters first: a pasted non-digit is named here.
-    const bool radiusLeadsWithNonZero = field_text::leadsWithNonZero(numbers(), radius);
-    const bool offsetLeadsWithNonZero = field_text::leadsWithNonZeroIfLonger(numbers(), offset);
-    if (!(field_text::hasOneToThreeCharacters(radius) &&
-          field_text::hasOneToThreeCharacters(offset) && radiusLeadsWithNonZero &&
-          offsetLeadsWithNonZero))
+    if (!tasks::radialFieldsAreValid(radius.toStdString(), offset.toStdString()))
         return std::nullopt;
     // The offset is converted before the radius, so a bad offset is the one named.
     const std::int32_t offsetValue = numbers().toInteger(offset);
@@ -165,7 +162,7 @@ void TForm2::resetFields() {
 
 std::optional<models::RadialAttenuationResult> TForm2::compute(const Fields& fields) {
     if (2 * fields.radius < fields.offset) {
-        showWarning(this, "Warning", "Смещение не может быть больше диаметра сердцевины");
+        showWarning(this, "Warning", QString::fromUtf8(tasks::offsetBeyondDiameterWarning));
         return std::nullopt;
     }
     if (ComboBox1->currentIndex() < 0) {
@@ -177,24 +174,22 @@ std::optional<models::RadialAttenuationResult> TForm2::compute(const Fields& fie
 }
 
 void TForm2::showResult(const models::RadialAttenuationResult& result) {
-    Label9->setCaption(numbers().format(result.efficiency));
-    Label11->setCaption(result.attenuation ? numbers().format(*result.attenuation)
-                                           : QString("полное затухание"));
+    const tasks::RadialShownTexts shown = tasks::radialShownTexts(result, separator());
+    Label9->setCaption(QString::fromStdString(shown.efficiency));
+    Label11->setCaption(QString::fromStdString(shown.attenuation));
 }
 
 void TForm2::insertReport(const Fields& fields) {
-    Memo1.insertAtTop({
-        "Радиус сердцевины = " + QString::number(fields.radius) + " мкм",
-        "Смещение = " + QString::number(fields.offset) + " мкм",
-        "Вид волокна: " + ComboBox1->currentText(),
-        "Затухание " + Label11->text() + " дБ",
-    });
+    Memo1.insertAtTop(reportLines(tasks::radialReportLines(fields.radius, fields.offset,
+                                                           ComboBox1->currentText().toStdString(),
+                                                           Label11->text().toStdString())));
 }
 
 void TForm2::Button2Click() {
     requestGraph({
-        .bottomAxisTitle = "Смещение, мкм",
-        .chartTitle = "График зависимости потерь от смещения",
+        .bottomAxisTitle = QString::fromUtf8(tasks::radialCurveTitles.bottomAxis),
+        .chartTitle = QString::fromUtf8(tasks::radialCurveTitles.chart),
+        .parameters = {"a = " + Edit1->text() + " мкм", ComboBox1->currentText()},
         .curve =
             [this](const models::CurvePointSink& sink) {
                 const std::int32_t radius = numbers().toInteger(Edit1->text());

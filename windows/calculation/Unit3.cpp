@@ -3,15 +3,17 @@
 
 #include "models/axial_gap.h"
 #include "output/graph_source.h"
+#include "tasks/curve_texts.h"
+#include "tasks/task_texts.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/key_filter.h"
 #include "toolkit/number_text.h"
 #include "toolkit/up_down.h"
-#include "windows/field_text.h"
 
 #include <QMenu>
 
 #include <cstdint>
+#include <string>
 
 using namespace toolkit;
 
@@ -99,8 +101,8 @@ TForm3::TForm3(TaskServices& services)
 }
 
 void TForm3::FormCreate() {
-    ComboBox1->addItem("Одномодовое");
-    ComboBox1->addItem("Многомодовое");
+    for (const std::string_view kind : tasks::gapKindTexts)
+        ComboBox1->addItem(QString::fromUtf8(kind));
     ComboBox1->setCurrentIndex(-1);
 }
 
@@ -143,22 +145,33 @@ void TForm3::Button1Click() {
     insertReport();
 }
 
+namespace {
+
+// The five fields' texts in UTF-8, as the tasks library reads them.
+struct GapTexts {
+    std::string medium, core, gap, radius, cladding;
+
+    tasks::GapFieldTexts view() const {
+        return {.medium = medium, .core = core, .gap = gap, .radius = radius, .cladding = cladding};
+    }
+};
+
+GapTexts gapTexts(const TForm3& window) {
+    return {.medium = window.Edit1->text().toStdString(),
+            .core = window.Edit2->text().toStdString(),
+            .gap = window.Edit3->text().toStdString(),
+            .radius = window.Edit4->text().toStdString(),
+            .cladding = window.Edit5->text().toStdString()};
+}
+
+} // namespace
+
 std::optional<TForm3::Fields> TForm3::readFields() const {
-    const QString gap = Edit3->text();
-    const QString radius = Edit4->text();
-    // Leading characters first, the gap's before the radius's: a pasted non-digit is named here.
-    const bool gapLeadsWithNonZero = field_text::leadsWithNonZeroIfLonger(numbers(), gap);
-    const bool radiusLeadsWithNonZero = field_text::leadsWithNonZero(numbers(), radius);
-    const auto hasOne = [](const QLineEdit* field) {
-        return field_text::characterCount(field->text()) == 1;
-    };
-    if (!(hasOne(Edit1) && hasOne(Edit2) && hasOne(Edit5) &&
-          field_text::hasOneToThreeCharacters(gap) && field_text::hasOneToThreeCharacters(radius) &&
-          gapLeadsWithNonZero && radiusLeadsWithNonZero))
+    if (!tasks::gapFieldsAreValid(gapTexts(*this).view()))
         return std::nullopt;
     // Converted in this order, so the first bad text is the one named.
-    return Fields{.gap = numbers().toInteger(gap),
-                  .radius = numbers().toInteger(radius),
+    return Fields{.gap = numbers().toInteger(Edit3->text()),
+                  .radius = numbers().toInteger(Edit4->text()),
                   .medium = numbers().toInteger(Edit1->text()),
                   .core = numbers().toInteger(Edit2->text()),
                   .cladding = numbers().toInteger(Edit5->text())};
@@ -191,22 +204,17 @@ void TForm3::showResult(double attenuation) {
 
 // The lines repeat the field texts as they stand, not the converted numbers.
 void TForm3::insertReport() {
-    Memo1.insertAtTop({
-        "Радиус сердцевины = " + Edit4->text() + " мкм",
-        "Расстояние между торцами волоконных световодов = " + Edit3->text() + " мкм",
-        "Вид волокна: " + ComboBox1->currentText(),
-        "Показатель преломления среды = " + Edit1->text(),
-        "Показатель преломления сердцевины = " + Edit2->text(),
-        "Показатель преломления оболочки = " + Edit5->text(),
-        "Затухание = " + Label7->text() + " дБ",
-    });
+    Memo1.insertAtTop(reportLines(tasks::gapReportLines(gapTexts(*this).view(),
+                                                        ComboBox1->currentText().toStdString(),
+                                                        Label7->text().toStdString())));
 }
 
 void TForm3::Button2Click() {
     requestGraph({
-        .bottomAxisTitle = "Расстояние между ВС, мкм",
-        .chartTitle = "График зависимости потерь от расстояния между торцами волоконных "
-                      "световодов",
+        .bottomAxisTitle = QString::fromUtf8(tasks::gapCurveTitles.bottomAxis),
+        .chartTitle = QString::fromUtf8(tasks::gapCurveTitles.chart),
+        .parameters = {"a = " + Edit4->text() + " мкм", "n0 = " + Edit1->text(),
+                       "n1 = " + Edit2->text(), "n2 = " + Edit5->text(), ComboBox1->currentText()},
         .curve =
             [this](const models::CurvePointSink& sink) {
                 // Every curve starts at a gap of 0, so the gap field is not read.

@@ -3,6 +3,8 @@
 
 #include "models/angular_misalignment.h"
 #include "output/graph_source.h"
+#include "tasks/curve_texts.h"
+#include "tasks/task_texts.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/number_text.h"
 #include "toolkit/up_down.h"
@@ -95,19 +97,20 @@ void TForm8::showResult(double attenuation) {
 
 // The lines repeat the field texts as typed, not the converted numbers.
 void TForm8::insertReport() {
-    Memo1.insertAtTop({
-        "Угол рассогласования = " + Edit1->text() + " (градусы)",
-        "Показатель преломления среды = " + Edit2->text(),
-        "Показатель преломления сердцевины = " + Edit3->text(),
-        "Показатель преломления оболочки = " + Edit4->text(),
-        "Затухание = " + Label4->text() + " дБ",
-    });
+    const std::string angle = Edit1->text().toStdString();
+    const std::string medium = Edit2->text().toStdString();
+    const std::string core = Edit3->text().toStdString();
+    const std::string cladding = Edit4->text().toStdString();
+    Memo1.insertAtTop(reportLines(tasks::angularReportLines(
+        {.angle = angle, .medium = medium, .core = core, .cladding = cladding},
+        Label4->text().toStdString())));
 }
 
 void TForm8::Button2Click() {
     requestGraph({
-        .bottomAxisTitle = "Угол рассогласования, градусы",
-        .chartTitle = "График зависимости потерь от угла рассогласования",
+        .bottomAxisTitle = QString::fromUtf8(tasks::angularCurveTitles.bottomAxis),
+        .chartTitle = QString::fromUtf8(tasks::angularCurveTitles.chart),
+        .parameters = {"n0 = " + Edit2->text(), "n1 = " + Edit3->text(), "n2 = " + Edit4->text()},
         .curve =
             [this](const models::CurvePointSink& sink) {
                 // The curve always spans 0 to 90 degrees, so the angle field is not read.

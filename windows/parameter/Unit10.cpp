@@ -3,6 +3,7 @@
 #include "windows/parameter/Unit10.h"
 
 #include "models/axial_gap.h"
+#include "tasks/task_texts.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/completing_combo_box.h"
 #include "toolkit/number_text.h"
@@ -56,7 +57,7 @@ TForm10::TForm10(TaskServices& services)
 }
 
 void TForm10::FormCreate() {
-    ComboBox1->addItem("Многомодовое");
+    ComboBox1->addItem(QString::fromUtf8(tasks::gapKindTexts[1]));
     ComboBox1->setCurrentIndex(-1);
     fillRadiusList(ComboBox2);
 }
@@ -92,15 +93,17 @@ void TForm10::showResult(double gap) {
 
 void TForm10::insertReport(const Fields& fields) {
     ReportBlock block = Memo1.blockAtTop();
-    // The texts as they stand. "реломления" and "Вид волокна:" without a space are the
-    // program's own.
-    block.append({
-        "Затухание = " + Edit1->text() + " дБ",
-        "Показатель реломления среды = " + Edit2->text(),
-        "Показатель преломления сердцевины = " + Edit3->text(),
-        "Показатель преломления оболочки = " + Edit4->text(),
-        "Вид волокна:" + ComboBox1->currentText(),
-    });
+    // The texts as they stand.
+    const std::string attenuation = Edit1->text().toStdString();
+    const std::string medium = Edit2->text().toStdString();
+    const std::string core = Edit3->text().toStdString();
+    const std::string cladding = Edit4->text().toStdString();
+    const std::string kind = ComboBox1->currentText().toStdString();
+    block.append(reportLines(tasks::gapTableHeader({.attenuation = attenuation,
+                                                    .medium = medium,
+                                                    .core = core,
+                                                    .cladding = cladding,
+                                                    .kind = kind})));
     // A fault among the rows leaves the header and the rows before it, and opens no dialog.
     models::GapTableRows(
         fields.attenuation, fields.indices.n0, fields.indices.n1, fields.indices.n2,

@@ -3,6 +3,7 @@
 
 #include "models/angular_misalignment.h"
 #include "models/attenuation_choices.h"
+#include "tasks/task_texts.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/completing_combo_box.h"
 #include "toolkit/number_text.h"
@@ -74,16 +75,16 @@ std::int64_t TForm11::compute(const Fields& fields) const {
 }
 
 void TForm11::showResult(std::int64_t angle) {
-    Edit2->setText(numbers().format(static_cast<double>(angle)));
+    Edit2->setText(QString::fromStdString(tasks::tiltAngleShown(angle, separator())));
 }
 
 void TForm11::insertReport(std::int64_t angle) {
-    // The texts as they stand; "реломления" is the program's own.
-    Memo1.insertAtTop({
-        "Затухание = " + ComboBox1->currentText() + " дБ",
-        "Показатель реломления среды = " + Edit3->text(),
-        "Показатель преломления сердцевины = " + Edit4->text(),
-        "Показатель преломления оболочки = " + Edit5->text(),
-        "Угол рассогласования = " + numbers().format(static_cast<double>(angle)) + " (градусы)",
-    });
+    // The texts as they stand.
+    const std::string attenuation = ComboBox1->currentText().toStdString();
+    const std::string medium = Edit3->text().toStdString();
+    const std::string core = Edit4->text().toStdString();
+    const std::string cladding = Edit5->text().toStdString();
+    Memo1.insertAtTop(reportLines(tasks::tiltReportLines(
+        {.attenuation = attenuation, .medium = medium, .core = core, .cladding = cladding}, angle,
+        separator())));
 }

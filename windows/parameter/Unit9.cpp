@@ -3,6 +3,7 @@
 #include "windows/parameter/Unit9.h"
 
 #include "models/radial_offset.h"
+#include "tasks/task_texts.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/completing_combo_box.h"
 #include "toolkit/number_text.h"
@@ -79,12 +80,8 @@ void TForm9::showResult(double offset) {
 void TForm9::insertReport(const Fields& fields) {
     ReportBlock block = Memo1.blockAtTop();
     // The attenuation as typed, "05" included.
-    block.append({
-        "Затухание = " + Edit1->text() + " дБ",
-        "Вид волокна:",
-        ComboBox1->currentText(),
-        "Радиус сердцевины(мкм) Смещение(мкм)",
-    });
+    block.append(reportLines(tasks::radialTableHeader(Edit1->text().toStdString(),
+                                                      ComboBox1->currentText().toStdString())));
     // A fault among the rows leaves the header and the rows before it, and opens no dialog.
     const auto kind = static_cast<models::RadialFibreKind>(ComboBox1->currentIndex());
     models::RadialOffsetTable(fields.attenuation, kind, [&](std::int32_t radius, double offset) {

@@ -1,0 +1,111 @@
+#include "output/chart_export.h"
+
+#include "core/errors.h"
+#include "output/atomic_file.h"
+#include "output/report_file.h"
+#include "tasks/curve_texts.h"
+#include "toolkit/chart.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QSvgGenerator>
+
+#include <algorithm>
+#include <vector>
+
+namespace chart_export {
+
+namespace {
+
+using tasks::appendCsvField;
+using tasks::appendFullPrecision;
+
+std::string decimalSeparatorOf(const toolkit::Chart& chart) {
+    return chart.decimalSeparator().toStdString();
+}
+
+} // namespace
+
+std::string dataTable(const toolkit::Chart& chart, char columnSeparator, std::string_view lineEnd) {
+    const std::vector<const toolkit::LineSeries*> curves = chart.shownSeries();
+    const std::string decimalSeparator = decimalSeparatorOf(chart);
+    const std::string xTitle = chart.bottomAxisTitle().toStdString();
+    std::string text;
+    std::size_t rows = 0;
+    for (std::size_t index = 0; index < curves.size(); ++index) {
+        if (index > 0)
+            text += columnSeparator;
+        appendCsvField(text, xTitle, columnSeparator);
+        text += columnSeparator;
+        QString yTitle = chart.leftAxisTitle();
+        if (curves.size() > 1 && !curves[index]->name().isEmpty())
+            yTitle += " (" + curves[index]->name() + ")";
+        appendCsvField(text, yTitle.toStdString(), columnSeparator);
+        rows = std::max(rows, curves[index]->count());
+    }
+    text += lineEnd;
+    // About two numbers of 20 characters per curve and row.
+    text.reserve(text.size() + rows * curves.size() * 44);
+    for (std::size_t row = 0; row < rows; ++row) {
+        for (std::size_t index = 0; index < curves.size(); ++index) {
+            if (index > 0)
+                text += columnSeparator;
+            const std::vector<QPointF>& points = curves[index]->points();
+            if (row < points.size()) {
+                appendFullPrecision(text, points[row].x(), decimalSeparator);
+                text += columnSeparator;
+                appendFullPrecision(text, points[row].y(), decimalSeparator);
+            } else {
+                text += columnSeparator;
+            }
+        }
+        text += lineEnd;
+    }
+    return text;
+}
+
+QString clipboardText(const toolkit::Chart& chart) {
+    const std::string text = dataTable(chart, '\t', "\n");
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string csvText(const toolkit::Chart& chart) {
+    const char columnSeparator = tasks::csvColumnSeparator(decimalSeparatorOf(chart));
+    return std::string(tasks::csvByteOrderMark) + dataTable(chart, columnSeparator, "\r\n");
+}
+
+QByteArray pngBytes(const toolkit::Chart& chart, qreal pixelRatio) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!chart.renderImage(pixelRatio).save(&buffer, "PNG"))
+        throw core::FileError("Stream write error");
+    return bytes;
+}
+
+QByteArray svgBytes(const toolkit::Chart& chart) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(chart.size());
+    generator.setViewBox(QRect(QPoint(), chart.size()));
+    generator.setTitle(chart.titleLines().join(' '));
+    QPainter painter(&generator);
+    chart.drawChart(painter);
+    painter.end();
+    return bytes;
+}
+
+void writeFile(const QString& path, FileType type, const toolkit::Chart& chart, qreal pixelRatio) {
+    if (type == FileType::Csv) {
+        report_file::writeAtomically(path, csvText(chart));
+        return;
+    }
+    const QByteArray bytes = type == FileType::Png ? pngBytes(chart, pixelRatio) : svgBytes(chart);
+    report_file::writeAtomically(
+        path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+} // namespace chart_export

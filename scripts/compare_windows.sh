@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Runs every command line of tests/cli/windows_commands.txt with the Linux attenuator-cli and
+# with the Windows one under wine, and fails unless both print the same bytes on both streams,
+# exit with the same status and write the same file.
+#   compare_windows.sh LINUX_BUILD_DIR WINDOWS_BUILD_DIR
+set -euo pipefail
+cd "$(dirname "$0")/.."
+linux=$1/cli/attenuator-cli
+windows=$2/cli/attenuator-cli.exe
+export WINEPREFIX=${WINEPREFIX:-$PWD/$2/wine} WINEDEBUG=-all
+unset DISPLAY WAYLAND_DISPLAY
+work=$(mktemp -d)
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+wineserver -p 2>/dev/null || true # one wine server for every run, if none is running yet
+
+# Runs one side into $work/$side: stdout, stderr, the status and the file of --output.
+run_side() {
+    local side=$1
+    shift
+    mkdir -p "$work/$side"
+    (
+        set +e
+        cd "$work/$side" || exit
+        "$@" >stdout 2>stderr </dev/null
+        echo $? >status
+    )
+}
+
+commands=0
+failed=0
+while IFS= read -r line; do
+    [[ -z $line || $line == \#* ]] && continue
+    eval "arguments=($line)"
+    rm -rf "$work/linux" "$work/windows"
+    run_side linux "$PWD/$linux" "${arguments[@]}"
+    run_side windows wine "$PWD/$windows" "${arguments[@]}"
+    commands=$((commands + 1))
+    if ! diff -r "$work/linux" "$work/windows" >/dev/null; then
+        failed=$((failed + 1))
+        echo "DIFFERS: attenuator-cli $line"
+        diff -r <(cd "$work/linux" && cat status stderr) <(cd "$work/windows" && cat status stderr) | head -5 || true
+        cmp "$work/linux/stdout" "$work/windows/stdout" || true
+    fi
+done <tests/cli/windows_commands.txt
+echo "$commands command lines compared, $failed differ"
+((failed == 0))

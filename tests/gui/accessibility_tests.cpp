@@ -1,0 +1,488 @@
+// What a screen reader reads of the twelve windows, through Qt's accessibility interface.
+#include "app/Unit1.h"
+#include "app/Unit5.h"
+#include "app/Unit6.h"
+#include "app/Unit7.h"
+#include "app/forms.h"
+#include "output/Unit12.h"
+#include "output/Unit4.h"
+#include "tests/support/gui_actions.h"
+#include "tests/support/modal.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/chart.h"
+#include "toolkit/completing_combo_box.h"
+#include "toolkit/guard.h"
+#include "toolkit/shell_folders.h"
+#include "toolkit/up_down.h"
+#include "windows/calculation/Unit2.h"
+#include "windows/calculation/Unit3.h"
+#include "windows/calculation/Unit8.h"
+#include "windows/parameter/Unit10.h"
+#include "windows/parameter/Unit11.h"
+#include "windows/parameter/Unit9.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using gui_test::ModalWatcher;
+
+// The controls a user acts on, which a screen reader must be able to name.
+bool isControl(QAccessible::Role role) {
+    switch (role) {
+    case QAccessible::EditableText:
+    case QAccessible::ComboBox:
+    case QAccessible::SpinBox:
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The name a screen reader announces. On Linux Qt names a drop-down list without an edit part
+// by its chosen item and relates it to the caption that labels it; the caption is its name.
+QString spokenName(QAccessibleInterface* node) {
+    const auto* list = qobject_cast<const QComboBox*>(node->object());
+    if (list != nullptr && !list->isEditable()) {
+        QStringList captions;
+        for (const auto& [label, relation] : node->relations(QAccessible::Label))
+            captions << toolkit::nameFromCaption(label->text(QAccessible::Name));
+        if (!captions.isEmpty())
+            return captions.join(' ');
+    }
+    return node->text(QAccessible::Name);
+}
+
+// Every node below `root`, depth first.
+std::vector<QAccessibleInterface*> treeOf(QAccessibleInterface* root) {
+    std::vector<QAccessibleInterface*> nodes{root};
+    for (std::size_t next = 0; next < nodes.size(); ++next)
+        for (int index = 0; index < nodes[next]->childCount(); ++index)
+            if (QAccessibleInterface* child = nodes[next]->child(index))
+                nodes.push_back(child);
+    return nodes;
+}
+
+std::vector<QAccessibleInterface*> treeOf(QWidget* window) {
+    return treeOf(QAccessible::queryAccessibleInterface(window));
+}
+
+// Where a node stands, for a failure message: its class and the classes above it.
+std::string placeOf(QAccessibleInterface* node) {
+    QStringList classes;
+    for (QAccessibleInterface* up = node; up != nullptr; up = up->parent())
+        classes.prepend(up->object() != nullptr ? up->object()->metaObject()->className() : "?");
+    return classes.join(" / ").toStdString();
+}
+
+// Every window with every control shown, the save dialog with all its name fields armed.
+struct Session {
+    Session()
+        : forms(toolkit::NumberText(",")) {
+        for (QWidget* window : forms.creationOrder())
+            window->show();
+        forms.Form9->BitBtn1->show();
+        forms.Form10->BitBtn1->show();
+        forms.Form11->BitBtn1->show();
+        for (QLineEdit* field :
+             {forms.Form12->Edit1, forms.Form12->Edit2, forms.Form12->Edit3, forms.Form12->Edit4,
+              forms.Form12->Edit5, forms.Form12->Edit6, forms.Form12->Edit7})
+            field->show();
+    }
+    ~Session() {
+        for (QWidget* window : forms.creationOrder())
+            window->hide();
+    }
+
+    Forms forms;
+};
+
+TEST(Accessibility, EveryControlOfEveryWindowHasAName) {
+    Session session;
+    for (QWidget* window : session.forms.creationOrder()) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        EXPECT_FALSE(spokenName(QAccessible::queryAccessibleInterface(window)).trimmed().isEmpty());
+        for (QAccessibleInterface* node : treeOf(window)) {
+            if (isControl(node->role())) {
+                EXPECT_FALSE(spokenName(node).isEmpty()) << placeOf(node);
+            }
+        }
+    }
+}
+
+// Pictures reach a screen reader only with a description; the others are decoration.
+TEST(Accessibility, OnlyDescribedPicturesAreShown) {
+    Session session;
+    const Forms& forms = session.forms;
+    // In the order the windows are created.
+    const std::vector<QObject*> described{forms.Form2->Image3, forms.Form3->Image3,
+                                          forms.Form7->Image2, forms.Form8->Image3,
+                                          forms.Form8->Image4};
+    std::vector<QObject*> shown;
+    for (QWidget* window : forms.creationOrder()) {
+        for (QAccessibleInterface* node : treeOf(window)) {
+            if (node->role() != QAccessible::Graphic)
+                continue;
+            shown.push_back(node->object());
+            EXPECT_FALSE(node->text(QAccessible::Description).isEmpty()) << placeOf(node);
+        }
+    }
+    EXPECT_EQ(shown, described);
+}
+
+struct NameCase {
+    std::string name;
+    std::function<QWidget*(const Forms&)> control;
+    QAccessible::Role role;
+    QString expectName;
+    QString expectDescription = {};
+    std::optional<QString> expectValue = std::nullopt;
+};
+
+std::string nameOf(const testing::TestParamInfo<NameCase>& info) {
+    return info.param.name;
+}
+
+class Names : public testing::TestWithParam<NameCase> {};
+
+TEST_P(Names, AreReadAsTheCaptionsBesideTheControls) {
+    const NameCase& row = GetParam();
+    Session session;
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(row.control(session.forms));
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->role(), row.role);
+    EXPECT_EQ(spokenName(node), row.expectName);
+    EXPECT_EQ(node->text(QAccessible::Description), row.expectDescription);
+    if (row.expectValue) {
+        EXPECT_EQ(node->text(QAccessible::Value), *row.expectValue);
+    }
+}
+
+using Role = QAccessible::Role;
+
+const NameCase nameCases[] = {
+    {.name = "main_task_list",
+     .control = [](const Forms& f) { return f.Form1->ComboBox1; },
+     .role = Role::ComboBox,
+     .expectName = "Вид аттенюатора"},
+    {.name = "main_inverse_task_reads_its_three_lines",
+     .control = [](const Forms& f) { return f.Form1->RadioButton2; },
+     .role = Role::RadioButton,
+     .expectName =
+         "Расчет параметров оптического соединителя для заданного коэффициента затухания"},
+    {.name = "main_direct_task",
+     .control = [](const Forms& f) { return f.Form1->RadioButton1; },
+     .role = Role::RadioButton,
+     .expectName = "Расчет коэффициента затухания"},
+    {.name = "notice_reads_its_message",
+     .control = [](const Forms& f) { return f.Form5.get(); },
+     .role = Role::Dialog,
+     .expectName = "Выберите вид волокна !"},
+    {.name = "about_author",
+     .control = [](const Forms& f) { return f.Form7->Label3; },
+     .role = Role::StaticText,
+     .expectName = "Автор",
+     .expectValue = "Команда проекта «Аттенюатор»"},
+    {.name = "about_inscription",
+     .control = [](const Forms& f) { return f.Form7->Image2; },
+     .role = Role::Graphic,
+     .expectName = "",
+     .expectDescription = "Версия 1.0 © 2026"},
+    {.name = "radial_radius_with_its_unit",
+     .control = [](const Forms& f) { return f.Form2->Edit1; },
+     .role = Role::EditableText,
+     .expectName = "Радиус сердцевины",
+     .expectDescription = "мкм",
+     .expectValue = "3"},
+    {.name = "radial_radius_spin_button_steps_the_field",
+     .control = [](const Forms& f) { return f.Form2->UpDown1; },
+     .role = Role::SpinBox,
+     .expectName = "Радиус сердцевины",
+     .expectDescription = "мкм",
+     .expectValue = "3"},
+    {.name = "radial_offset",
+     .control = [](const Forms& f) { return f.Form2->Edit2; },
+     .role = Role::EditableText,
+     .expectName = "Смещение",
+     .expectDescription = "мкм",
+     .expectValue = "0"},
+    {.name = "radial_kind_list",
+     .control = [](const Forms& f) { return f.Form2->ComboBox1; },
+     .role = Role::ComboBox,
+     .expectName = "Вид волокна"},
+    {.name = "radial_coefficient_without_its_equals_sign",
+     .control = [](const Forms& f) { return f.Form2->Label3; },
+     .role = Role::StaticText,
+     .expectName = "k",
+     .expectValue = ""},
+    {.name = "radial_efficiency",
+     .control = [](const Forms& f) { return f.Form2->Label9; },
+     .role = Role::StaticText,
+     .expectName = "Коэффициент эффективности совмещения",
+     .expectValue = ""},
+    {.name = "radial_attenuation_with_its_unit",
+     .control = [](const Forms& f) { return f.Form2->Label11; },
+     .role = Role::StaticText,
+     .expectName = "Затухание",
+     .expectDescription = "дБ",
+     .expectValue = ""},
+    {.name = "radial_drawing_by_its_legend",
+     .control = [](const Forms& f) { return f.Form2->Image3; },
+     .role = Role::Graphic,
+     .expectName = "",
+     .expectDescription = "a — радиус сердцевины, x — смещение"},
+    {.name = "radial_calculate_button",
+     .control = [](const Forms& f) { return f.Form2->Button1; },
+     .role = Role::Button,
+     .expectName = "Просчитать"},
+    {.name = "gap_gap_field",
+     .control = [](const Forms& f) { return f.Form3->Edit3; },
+     .role = Role::EditableText,
+     .expectName = "Расстояние между торцами волоконных световодов",
+     .expectDescription = "мкм",
+     .expectValue = "0"},
+    {.name = "gap_cladding_index",
+     .control = [](const Forms& f) { return f.Form3->Edit5; },
+     .role = Role::EditableText,
+     .expectName = "Показатель преломления оболочки",
+     .expectValue = "1"},
+    {.name = "gap_cladding_index_spin_button",
+     .control = [](const Forms& f) { return f.Form3->UpDown5; },
+     .role = Role::SpinBox,
+     .expectName = "Показатель преломления оболочки",
+     .expectValue = "1"},
+    {.name = "gap_attenuation",
+     .control = [](const Forms& f) { return f.Form3->Label7; },
+     .role = Role::StaticText,
+     .expectName = "Затухание",
+     .expectDescription = "дБ"},
+    {.name = "gap_drawing_by_its_legend",
+     .control = [](const Forms& f) { return f.Form3->Image3; },
+     .role = Role::Graphic,
+     .expectName = "",
+     .expectDescription =
+         "a — радиус сердцевины, z — расстояние между торцами волоконных световодов"},
+    {.name = "tilt_angle",
+     .control = [](const Forms& f) { return f.Form8->Edit1; },
+     .role = Role::EditableText,
+     .expectName = "Угол рассогласования",
+     .expectValue = "0"},
+    {.name = "tilt_losses_without_their_equals_sign",
+     .control = [](const Forms& f) { return f.Form8->Label4; },
+     .role = Role::StaticText,
+     .expectName = "Потери",
+     .expectDescription = "дБ"},
+    {.name = "tilt_drawing_by_the_glyph_and_its_legend",
+     .control = [](const Forms& f) { return f.Form8->Image3; },
+     .role = Role::Graphic,
+     .expectName = "",
+     .expectDescription = "θ — угол рассогласования"},
+    {.name = "radial_parameter_attenuation",
+     .control = [](const Forms& f) { return f.Form9->Edit1; },
+     .role = Role::EditableText,
+     .expectName = "Затухание",
+     .expectDescription = "дБ",
+     .expectValue = "1"},
+    {.name = "radial_parameter_radius_list_takes_typing",
+     .control = [](const Forms& f) { return f.Form9->ComboBox2; },
+     .role = Role::ComboBox,
+     .expectName = "Радиус сердцевины",
+     .expectDescription = "мкм"},
+    {.name = "radial_parameter_radius_list_edit_part",
+     .control = [](const Forms& f) { return f.Form9->ComboBox2->lineEdit(); },
+     .role = Role::EditableText,
+     .expectName = "Радиус сердцевины"},
+    {.name = "radial_parameter_offset",
+     .control = [](const Forms& f) { return f.Form9->Edit2; },
+     .role = Role::EditableText,
+     .expectName = "Смещение",
+     .expectDescription = "мкм",
+     .expectValue = ""},
+    {.name = "radial_parameter_save_button_by_its_command",
+     .control = [](const Forms& f) { return f.Form9->BitBtn1; },
+     .role = Role::Button,
+     .expectName = "Сохранить в файл"},
+    {.name = "gap_parameter_medium_index_as_spelt",
+     .control = [](const Forms& f) { return f.Form10->Edit2; },
+     .role = Role::EditableText,
+     .expectName = "Показатель реломления среды",
+     .expectValue = "1"},
+    {.name = "gap_parameter_kind_list_takes_typing",
+     .control = [](const Forms& f) { return f.Form10->ComboBox1; },
+     .role = Role::ComboBox,
+     .expectName = "Вид волокна"},
+    {.name = "gap_parameter_gap",
+     .control = [](const Forms& f) { return f.Form10->Edit5; },
+     .role = Role::EditableText,
+     .expectName = "Расстояние между торцами волоконных световодов",
+     .expectDescription = "мкм"},
+    {.name = "tilt_parameter_attenuation_list",
+     .control = [](const Forms& f) { return f.Form11->ComboBox1; },
+     .role = Role::ComboBox,
+     .expectName = "Затухание",
+     .expectDescription = "дБ"},
+    {.name = "tilt_parameter_angle",
+     .control = [](const Forms& f) { return f.Form11->Edit2; },
+     .role = Role::EditableText,
+     .expectName = "Угол поворота плоскости поляризации",
+     .expectValue = ""},
+    {.name = "tilt_parameter_save_button_by_its_command",
+     .control = [](const Forms& f) { return f.Form11->BitBtn1; },
+     .role = Role::Button,
+     .expectName = "Сохранить в файл"},
+    {.name = "save_dialog_name_field_without_its_colon",
+     .control = [](const Forms& f) { return f.Form12->Edit5; },
+     .role = Role::EditableText,
+     .expectName = "Имя файла",
+     .expectValue = ""},
+    {.name = "save_dialog_floppy_by_its_command",
+     .control = [](const Forms& f) { return f.Form12->BitBtn1; },
+     .role = Role::Button,
+     .expectName = "Сохранить в файл"},
+    {.name = "save_dialog_folder_list",
+     .control = [](const Forms& f) { return f.Form12->ShellListView1; },
+     .role = Role::List,
+     .expectName = "Содержимое папки"},
+    {.name = "graph_window_by_the_chart_title",
+     .control = [](const Forms& f) { return f.Form4.get(); },
+     .role = Role::Dialog,
+     .expectName = "График зависимости потерь от смещения"},
+    {.name = "chart_before_any_request",
+     .control = [](const Forms& f) { return f.Form4->Chart1; },
+     .role = Role::Chart,
+     .expectName = "График зависимости потерь от смещения",
+     .expectDescription = "Ось y: Затухание, дБ. Точек: 0."},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, Names, testing::ValuesIn(nameCases), nameOf);
+
+TEST(Accessibility, AResultReadsAsItsCaptionWithTheValueAsText) {
+    Session session;
+    TForm2& window = *session.forms.Form2;
+    gui_test::typeInto(window.Edit2, "2");
+    gui_test::pickFromList(window.ComboBox1, 0);
+    QTest::mouseClick(window.Button1, Qt::LeftButton);
+
+    QAccessibleInterface* result = QAccessible::queryAccessibleInterface(window.Label11);
+    EXPECT_EQ(result->text(QAccessible::Name), "Затухание");
+    EXPECT_EQ(result->text(QAccessible::Value), "2,41592807812113");
+    EXPECT_EQ(result->text(QAccessible::Description), "дБ");
+    QAccessibleTextInterface* text = result->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(0, text->characterCount()), "2,41592807812113");
+    // A caption reads as its own text.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window.Label10)->text(QAccessible::Name),
+              "Затухание =");
+}
+
+TEST(Accessibility, ASpinButtonStepsThroughItsActionsWithinItsRange) {
+    Session session;
+    TForm2& window = *session.forms.Form2;
+    QAccessibleInterface* spin = QAccessible::queryAccessibleInterface(window.UpDown1);
+    ASSERT_NE(spin->valueInterface(), nullptr);
+    EXPECT_EQ(spin->valueInterface()->minimumValue().toInt(), 3);
+    EXPECT_EQ(spin->valueInterface()->maximumValue().toInt(), 50);
+    spin->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(window.Edit1->text(), "4");
+    EXPECT_EQ(spin->valueInterface()->currentValue().toInt(), 4);
+    spin->valueInterface()->setCurrentValue(99);
+    EXPECT_EQ(window.Edit1->text(), "50");
+    spin->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_EQ(window.Edit1->text(), "49");
+    // The arrows are parts of the spin button, not controls of their own.
+    EXPECT_EQ(spin->childCount(), 0);
+}
+
+TEST(Accessibility, TheChartSummarisesTheRequestedCurve) {
+    Session session;
+    TForm8& window = *session.forms.Form8;
+    QTest::mouseClick(window.Button2, Qt::LeftButton);
+
+    QAccessibleInterface* chart =
+        QAccessible::queryAccessibleInterface(session.forms.Form4->Chart1);
+    EXPECT_EQ(chart->text(QAccessible::Name), "График зависимости потерь от угла рассогласования");
+    // 91 points from 0 to 90 degrees; about 1.488475 dB at 90 (the indices 1, 2, 1).
+    EXPECT_EQ(chart->text(QAccessible::Description),
+              "Ось x: Угол рассогласования, градусы, от 0 до 90. "
+              "Ось y: Затухание, дБ, от 0 до 1,48848. Точек: 91.");
+    EXPECT_EQ(spokenName(QAccessible::queryAccessibleInterface(session.forms.Form4.get())),
+              "График зависимости потерь от угла рассогласования");
+}
+
+TEST(Accessibility, TheChartsReadoutIsItsTextWhileItShows) {
+    Session session;
+    QTest::mouseClick(session.forms.Form8->Button2, Qt::LeftButton);
+    toolkit::Chart& chart = *session.forms.Form4->Chart1;
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&chart);
+    ASSERT_NE(node->textInterface(), nullptr);
+    EXPECT_EQ(node->text(QAccessible::Value), "");
+
+    chart.showReadoutAt(chart.plotTransform().plotArea().center());
+    ASSERT_TRUE(chart.readoutShown());
+    const QString readout = node->text(QAccessible::Value);
+    EXPECT_TRUE(readout.startsWith("Угол рассогласования = ")) << readout.toStdString();
+    EXPECT_EQ(node->textInterface()->text(0, node->textInterface()->characterCount()), readout);
+
+    chart.hideReadout();
+    EXPECT_EQ(node->textInterface()->characterCount(), 0);
+}
+
+TEST(Accessibility, TheChartWritesSmallValuesWithTheWindowsExponent) {
+    Session session;
+    TForm2& window = *session.forms.Form2;
+    gui_test::pickFromList(window.ComboBox1, 0);
+    QTest::mouseClick(window.Button2, Qt::LeftButton);
+
+    const QString summary = QAccessible::queryAccessibleInterface(session.forms.Form4->Chart1)
+                                ->text(QAccessible::Description);
+    EXPECT_EQ(summary, "Ось x: Смещение, мкм, от 0,0001 до 4,6801. "
+                       "Ось y: Затухание, дБ, от 9,26505E-5 до 28,0171. Точек: 469.");
+}
+
+TEST(Accessibility, TheErrorBoxIsDescribedByItsText) {
+    struct Case {
+        QString message;
+        QString read;
+    };
+    const Case cases[] = {
+        {.message = "'x' is not a valid integer value",
+         .read = "'x' is not a valid integer value."},
+        // Too long for a label: shown in a scrolling view, which is named too.
+        {.message = QString(20000, 'w'), .read = QString(20000, 'w') + "."},
+    };
+    for (const Case& row : cases) {
+        bool seen = false;
+        // Read once the box is open, then closed.
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            seen = true;
+            QAccessibleInterface* node = QAccessible::queryAccessibleInterface(box);
+            EXPECT_EQ(node->text(QAccessible::Name), toolkit::applicationTitle);
+            EXPECT_EQ(node->text(QAccessible::Description), row.read);
+            for (QAccessibleInterface* inside : treeOf(node)) {
+                if (isControl(inside->role())) {
+                    EXPECT_FALSE(spokenName(inside).isEmpty()) << placeOf(inside);
+                }
+            }
+            box->close();
+        });
+        toolkit::showErrorBox(row.message);
+        EXPECT_TRUE(seen);
+    }
+}
+
+} // namespace
