@@ -2,7 +2,6 @@
 
 #include "core/errors.h"
 #include "output/atomic_file.h"
-#include "output/report_file.h"
 #include "toolkit/chart.h"
 
 #include <QBuffer>
