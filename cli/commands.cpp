@@ -145,6 +145,8 @@ Outcome radial(const OptionTexts& options, std::string_view separator) {
         tasks::radialShownTexts(models::RadialAttenuation(radius, offset, fibre), separator);
     if (options.given("efficiency"))
         return {.lines = {shown.efficiency}};
+    if (options.given("value"))
+        return {.lines = {shown.attenuation}};
     Lines lines = tasks::radialReportLines(radius, offset, models::fibreKind(fibre).listText,
                                            shown.attenuation);
     return {.lines = lines, .report = withEmptyLineBelow(lines)};
@@ -173,8 +175,10 @@ Outcome gap(const OptionTexts& options, std::string_view separator) {
     const double attenuation = fibre == GapKind::SingleMode
                                    ? models::SingleModeGapAttenuation(z, a)
                                    : models::MultimodeGapAttenuation(z, a, n0, n1, n2);
-    Lines lines = tasks::gapReportLines(fields, gapKindText(fibre),
-                                        core::formatGeneral(attenuation, separator));
+    const std::string shown = core::formatGeneral(attenuation, separator);
+    if (options.given("value"))
+        return {.lines = {shown}};
+    Lines lines = tasks::gapReportLines(fields, gapKindText(fibre), shown);
     return {.lines = lines, .report = lines};
 }
 
@@ -201,7 +205,10 @@ Outcome angular(const OptionTexts& options, std::string_view separator) {
                                           .medium = options.text("n0"),
                                           .core = options.text("n1"),
                                           .cladding = options.text("n2")};
-    Lines lines = tasks::angularReportLines(fields, core::formatGeneral(attenuation, separator));
+    const std::string shown = core::formatGeneral(attenuation, separator);
+    if (options.given("value"))
+        return {.lines = {shown}};
+    Lines lines = tasks::angularReportLines(fields, shown);
     return {.lines = lines, .report = lines};
 }
 

@@ -104,8 +104,8 @@ int pixelAt(double position) {
     return static_cast<int>(std::floor(position + 1e-6));
 }
 
-// The range of the points of all series; without points 0 to 1 on both axes.
-ValueRange extentOf(const std::vector<std::unique_ptr<LineSeries>>& allSeries) {
+// The range of the points of all series; none without points.
+std::optional<ValueRange> pointRangeOf(const std::vector<std::unique_ptr<LineSeries>>& allSeries) {
     std::optional<ValueRange> extent;
     for (const auto& series : allSeries) {
         if (series->count() == 0)
@@ -118,7 +118,12 @@ ValueRange extentOf(const std::vector<std::unique_ptr<LineSeries>>& allSeries) {
                                       std::min(extent->lowestY, own.lowestY),
                                       std::max(extent->highestY, own.highestY)};
     }
-    return extent.value_or(ValueRange{0, 1, 0, 1});
+    return extent;
+}
+
+// What the axes show of the points: without points 0 to 1 on both.
+ValueRange extentOf(const std::vector<std::unique_ptr<LineSeries>>& allSeries) {
+    return pointRangeOf(allSeries).value_or(ValueRange{0, 1, 0, 1});
 }
 
 // The points from `lowestX` to `highestX` and the one beyond each end, so that the line runs on
@@ -379,6 +384,10 @@ void Chart::drawChart(QPainter& painter) const {
 
 PlotTransform Chart::plotTransform() const {
     return layout().transform;
+}
+
+std::optional<ValueRange> Chart::pointRange() const {
+    return pointRangeOf(series_);
 }
 
 ValueRange Chart::visibleRange() const {
@@ -830,6 +839,7 @@ void Chart::draw(QPainter& painter) const {
         painter.drawText(text.box, text.alignment, text.text);
     painter.drawText(current.bottomTitle.box, current.bottomTitle.alignment,
                      current.bottomTitle.text);
+    // Turned only for the left title: the readout and the zoom rectangle follow on screen.
     painter.save();
     painter.translate(current.leftTitleCentre);
     painter.rotate(-90);

@@ -148,6 +148,8 @@ public:
     // The view: the whole of every curve, or a zoomed or panned range.
     bool isZoomed() const { return view_.has_value(); }
     ValueRange visibleRange() const;
+    // The range of the points of all series; none without points.
+    std::optional<ValueRange> pointRange() const;
     void showWholeCurves();
     // Zooms to a rectangle of widget pixels (clipped to the plot area).
     void zoomToRectangle(const QRect& pixels);

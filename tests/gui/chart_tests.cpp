@@ -483,4 +483,23 @@ TEST(Chart, AZoomedAxisIsTickedInsideItsRangeAndStopsAtAWidthTheNumbersCanTell) 
               4.68 * 1e3 * 1.01);
 }
 
+// Without axis titles the readout's text is short enough for the plot.
+TEST(Chart, ReadoutIsDrawnUnturnedOverThePlot) {
+    GraphChart graph;
+    graph.append(radialCurve(300));
+    const QRect plotArea = graph.chart.plotTransform().plotArea();
+    const QImage withoutReadout = graph.chart.renderImage().convertToFormat(QImage::Format_RGB32);
+    graph.chart.showReadoutAt(plotArea.center());
+    const QImage onScreen = graph.chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(onScreen.size(), withoutReadout.size());
+    int changedInside = 0;
+    int changedOutside = 0;
+    for (int y = 0; y < onScreen.height(); ++y)
+        for (int x = 0; x < onScreen.width(); ++x)
+            if (onScreen.pixel(x, y) != withoutReadout.pixel(x, y))
+                ++(plotArea.contains(x, y) ? changedInside : changedOutside);
+    EXPECT_GT(changedInside, 0);
+    EXPECT_EQ(changedOutside, 0);
+}
+
 } // namespace
