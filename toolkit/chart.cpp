@@ -559,7 +559,7 @@ void Chart::drawLegend(QPainter& painter, const QRect& plotArea) const {
     const QFontMetrics metrics(font());
     const int longestName = plotArea.width() / 2;
     const auto nameOf = [&](const LineSeries* series) {
-        return metrics.elidedText(series->name(), Qt::ElideRight, longestName);
+        return metrics.elidedText(series->name(), Qt::ElideMiddle, longestName);
     };
     int widest = 0;
     for (const LineSeries* series : shown)
