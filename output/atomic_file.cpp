@@ -88,8 +88,6 @@ void TemporaryFile::write(std::string_view bytes) const {
             failToWrite();
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
-    if (::fsync(descriptor_) != 0)
-        failToWrite();
 }
 
 bool TemporaryFile::linkAs(const QByteArray& name) const {

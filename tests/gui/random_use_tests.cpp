@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -97,10 +98,26 @@ protected:
     QTemporaryDir home;
 };
 
-INSTANTIATE_TEST_SUITE_P(Sequences, RandomUse, testing::Values(1u, 2u, 3u, 4u));
+// A longer session through the environment: ATTENUATOR_RANDOM_FIRST (the first sequence, 1),
+// ATTENUATOR_RANDOM_COUNT (how many sequences, 4) and ATTENUATOR_RANDOM_EVENTS (events in
+// each, 3000).
+unsigned fromEnvironment(const char* name, unsigned fallback) {
+    bool isNumber = false;
+    const unsigned value = qEnvironmentVariable(name).toUInt(&isNumber);
+    return isNumber ? value : fallback;
+}
+
+const unsigned firstSequence = fromEnvironment("ATTENUATOR_RANDOM_FIRST", 1);
+const unsigned sequenceCount = fromEnvironment("ATTENUATOR_RANDOM_COUNT", 4);
+
+INSTANTIATE_TEST_SUITE_P(Sequences, RandomUse,
+                         testing::Range(firstSequence, firstSequence + sequenceCount),
+                         [](const testing::TestParamInfo<unsigned>& info) {
+                             return "sequence" + std::to_string(info.param);
+                         });
 
 TEST_P(RandomUse, KeepsEveryInvariantAndKeepsAnswering) {
-    constexpr int eventCount = 3000;
+    const auto eventCount = static_cast<int>(fromEnvironment("ATTENUATOR_RANDOM_EVENTS", 3000));
     const char* separators[] = {".", ","};
     RandomUser user(GetParam(), eventCount);
     const QString desktop = QDir(home.filePath("Desktop")).absolutePath();
@@ -108,7 +125,7 @@ TEST_P(RandomUse, KeepsEveryInvariantAndKeepsAnswering) {
     while (!user.done() && runs < 1000) {
         ++runs;
         // A run of the program: it ends when the user closes the intro window.
-        Forms forms(toolkit::NumberText(separators[GetParam() % 2]));
+        Forms forms{toolkit::NumberText(separators[GetParam() % 2])};
         std::vector<WatchedReport> reports = watchedReports(forms);
         std::vector<qsizetype> lastCounts;
         for (const WatchedReport& report : reports)

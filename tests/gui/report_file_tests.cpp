@@ -187,7 +187,18 @@ INSTANTIATE_TEST_SUITE_P(ReportFile, Refusal, testing::ValuesIn(refusalCases),
                                  .toStdString();
                          });
 
-// The immutable file and the read-only file system need the privileges to make them; where the
+// Runs `body` in a child process; its exit code, or -1 when it did not exit by itself.
+int exitCodeInChild(const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(body());
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+// The immutable file and the mounted file systems need the privileges to make them; where the
 // system refuses those, the test is skipped.
 bool makeImmutable(const QString& path, bool immutable) {
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY);
@@ -211,34 +222,75 @@ TEST(ReportFile, AnImmutableFileIsRefusedWithTheSystemsReason) {
     EXPECT_EQ(contents(path), "old");
 }
 
-// In a child process with a mount table of its own: 0 when a save into a read-only file system
-// is refused with its reason, 1 when not, 2 when no such file system can be made.
-int saveIntoAReadOnlyFileSystem(const QString& folder) {
+// A file system mounted over the folder, in a child process with a mount table of its own.
+struct MountCase {
+    const char* name;
+    unsigned long flags;
+    const char* options;
+    const char* reason;
+};
+
+// 0 when a save into the mounted file system is refused with the case's reason, 1 when not, 2
+// when no such file system can be mounted.
+int saveIntoMountedFileSystem(const QString& folder, const MountCase& mounted) {
     if (::unshare(CLONE_NEWNS) != 0 ||
         ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", MS_RDONLY, "size=64k") !=
-            0)
+        ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", mounted.flags,
+                mounted.options) != 0)
         return 2;
     const QString path = folder + "/r.txt";
     const std::string error = fileErrorOf([&] { report_file::writeReport(path, {"a"}); });
-    return error == "Cannot create file \"" + path.toStdString() +
-                        "\". Файловая система доступна только для чтения"
-               ? 0
-               : 1;
+    return error == "Cannot create file \"" + path.toStdString() + "\". " + mounted.reason ? 0 : 1;
 }
 
-TEST(ReportFile, AReadOnlyFileSystemIsRefusedWithTheSystemsReason) {
+class MountedRefusal : public testing::TestWithParam<MountCase> {};
+
+TEST_P(MountedRefusal, GivesTheSystemsReason) {
     QTemporaryDir folder;
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0)
-        _exit(saveIntoAReadOnlyFileSystem(folder.path()));
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 2)
-        GTEST_SKIP() << "no read-only file system can be mounted here";
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const int exitCode =
+        exitCodeInChild([&] { return saveIntoMountedFileSystem(folder.path(), GetParam()); });
+    if (exitCode == 2)
+        GTEST_SKIP() << "no file system can be mounted here";
+    EXPECT_EQ(exitCode, 0);
+}
+
+const MountCase mountCases[] = {
+    {.name = "read_only",
+     .flags = MS_RDONLY,
+     .options = "size=64k",
+     .reason = "Файловая система доступна только для чтения"},
+    {.name = "no_inode_left",
+     .flags = 0,
+     .options = "size=64k,nr_inodes=1",
+     .reason = "На устройстве не осталось свободного места"},
+};
+
+INSTANTIATE_TEST_SUITE_P(ReportFile, MountedRefusal, testing::ValuesIn(mountCases),
+                         [](const testing::TestParamInfo<MountCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// In a child process, as a user without the right to write into `folder` (root gives up its
+// rights first): 0 when the save is refused with the reason, 1 when not, 2 when the rights
+// cannot be given up.
+int saveWithoutPermission(const QString& folder) {
+    constexpr uid_t nobody = 65534;
+    if (::geteuid() == 0 && (::setgid(nobody) != 0 || ::setuid(nobody) != 0))
+        return 2;
+    const QString path = folder + "/r.txt";
+    const std::string error = fileErrorOf([&] { report_file::writeReport(path, {"a"}); });
+    return error == "Cannot create file \"" + path.toStdString() + "\". Отказано в доступе" ? 0 : 1;
+}
+
+TEST(ReportFile, AFolderWithoutWritePermissionIsRefusedWithTheSystemsReason) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner |
+                                                         QFile::ReadOther | QFile::ExeOther));
+    const int exitCode = exitCodeInChild([&] { return saveWithoutPermission(folder.path()); });
+    if (exitCode == 2)
+        GTEST_SKIP() << "the rights cannot be given up here";
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 TEST(ReportFile, TheLongestNameIsTaken) {
@@ -276,14 +328,8 @@ TEST(ReportFile, AWriteFailingPartWayLeavesTheOldFileWhole) {
     QTemporaryDir folder;
     const QString path = folder.filePath("report.txt");
     putFile(path, "old\r\n");
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0)
-        _exit(writeOverTheLimit(path));
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: no \"Stream write error\"; 3: no limit";
+    const int exitCode = exitCodeInChild([&] { return writeOverTheLimit(path); });
+    EXPECT_EQ(exitCode, 0) << "-1: killed; 1: no \"Stream write error\"; 3: no limit";
     EXPECT_EQ(contents(path), "old\r\n");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.txt"});
 }

@@ -167,6 +167,27 @@ TEST_F(SaveDialog, TheGraphWindowsCommandArmsNothing) {
     EXPECT_TRUE(dialog.isArmed(SaveTarget::Graph));
 }
 
+// A save command in the same turn of the event loop in which the closed dialog's showing is
+// still returning: the dialog shows again once that showing has ended.
+TEST_F(SaveDialog, ASavePressedWhileTheDialogClosesShowsItAgain) {
+    int showings = 0;
+    bool armedWhenShownAgain = false;
+    watcher.setAnswer("Form12", [&](QWidget& modal) {
+        if (++showings == 1) {
+            typeInto(dialog.Edit2, "first");
+            click(dialog.BitBtn1);
+            radial.N4->trigger();
+            return;
+        }
+        armedWhenShownAgain = dialog.isArmed(SaveTarget::RadialReport) && modal.isVisible();
+        modal.close();
+    });
+    radial.N4->trigger();
+    EXPECT_EQ(showings, 2);
+    EXPECT_TRUE(armedWhenShownAgain);
+    EXPECT_EQ(desktopFiles(), QStringList{"first.txt"});
+}
+
 TEST_F(SaveDialog, ThePlacesWithoutAPathFailAndDisarmNothing) {
     for (const bool computer : {true, false}) {
         SCOPED_TRACE(computer ? "the computer entry" : "no folder chosen");

@@ -24,15 +24,29 @@ namespace {
 // Far longer than any command takes; a turn that does not come by then is a hang.
 constexpr int stallMilliseconds = 60000;
 
-// Pieces of text a user might type or paste into a field.
-const std::array<QString, 28> textPieces{
-    "0",     "1",   "2",   "3",  "5",
-    "9",     "10",  "45",  "90", "100",
-    "999",   ".",   ",",   "-",  "+",
-    "e",     "E",   " ",   "a",  "Ж",
-    "ё",     "_",   "/",   "😀",  QString::fromUtf8("e\xCC\x81"),
-    "1e309", "0.1", "1,5",
-};
+// Single characters no string literal can hold: NUL, lone surrogates; and other control
+// characters.
+QStringList singleCharacters(std::initializer_list<char16_t> units) {
+    QStringList pieces;
+    for (const char16_t unit : units)
+        pieces.append(QString(QChar(unit)));
+    return pieces;
+}
+
+// Pieces of text a user might type or paste into a field; then hostile ones: the limits of the
+// number types, denormals, control and direction characters, lone surrogates, digits of other
+// scripts.
+const QStringList textPieces =
+    QStringList{
+        "0",      "1",          "2",           "3",          "5",          "9",        "10",
+        "45",     "90",         "100",         "999",        ".",          ",",        "-",
+        "+",      "e",          "E",           " ",          "a",          "Ж",        "ё",
+        "_",      "/",          "😀",           "e\u0301",    "1e309",      "0.1",      "1,5",
+        "1e4932", "1e-4951",    "4.9e-324",    "3.6e-4951",  "-0",         "nan",      "inf",
+        "-inf",   "2147483647", "-2147483648", "2147483648", "4294967296", "１２３",   "٣٫٥",
+        "۴۵",     "\r",         "\n",          "\t",         "1\r\n2",     "\u202E12", "\u200F",
+    } +
+    singleCharacters({u'\0', u'\x01', u'\x7F', u'\xD800', u'\xDC00'});
 
 // Separates the key events of a typed text.
 const QChar pieceBreak(u'\x1f');
@@ -221,7 +235,8 @@ void RandomUser::typeInto(QWidget& field) {
     const QString text = randomText(false);
     // One key event a piece: a piece of several characters is one key typing them all.
     for (const QString& piece : text.split(pieceBreak, Qt::SkipEmptyParts)) {
-        const bool plainKey = piece.size() == 1 && piece.front().unicode() < 0x7f;
+        const bool plainKey =
+            piece.size() == 1 && piece.front().unicode() >= 0x20 && piece.front().unicode() < 0x7f;
         if (plainKey)
             QTest::keyClick(&field, piece.front().toLatin1());
         else
@@ -296,27 +311,31 @@ std::vector<QWidget*> RandomUser::usableWidgets(QWidget& window) const {
 }
 
 QString RandomUser::randomText(bool forPasting) {
-    if (forPasting && chance(3))
-        return QString(below(2) == 0 ? 30000 : 400, QChar(u'0')) + "1";
+    if (forPasting && chance(3)) {
+        const int choice = below(3);
+        return choice == 2 ? QString(100000, QChar(u'9'))
+                           : QString(choice == 0 ? 30000 : 400, QChar(u'0')) + "1";
+    }
     if (forPasting && chance(5))
         return QStringLiteral("5") + QChar(u'\0') + QStringLiteral("x");
     QString text;
     const int pieces = below(5);
     for (int piece = 0; piece < pieces; ++piece) {
-        const QString& next =
-            textPieces[static_cast<std::size_t>(below(static_cast<int>(textPieces.size())))];
+        const QString& next = textPieces[below(static_cast<int>(textPieces.size()))];
         if (forPasting) {
             text += next;
             continue;
         }
-        // Typed: most pieces key by key, some as one key event.
-        const bool oneEvent = next.size() > 1 && chance(30);
-        const QList<uint> characters = next.toUcs4();
-        for (qsizetype index = 0; index < characters.size(); ++index) {
-            text += QString::fromUcs4(reinterpret_cast<const char32_t*>(&characters[index]), 1);
-            if (!oneEvent || index + 1 == characters.size())
-                text += pieceBreak;
+        // Typed: most pieces key by key, some as one key event; a lone surrogate, which has no
+        // code point of its own, always as one.
+        const bool loneSurrogate = next.size() == 1 && next.front().isSurrogate();
+        if (loneSurrogate || (next.size() > 1 && chance(30))) {
+            text += next + pieceBreak;
+            continue;
         }
+        for (const uint character : next.toUcs4())
+            text +=
+                QString::fromUcs4(reinterpret_cast<const char32_t*>(&character), 1) + pieceBreak;
     }
     return text;
 }
