@@ -4,6 +4,7 @@
 // update per pointer move, a zoom or pan step redrawn (the visible points reduced again), and
 // the data copied to the clipboard against the same text written to a file.
 
+#include "output/atomic_file.h"
 #include "output/chart_export.h"
 #include "output/report_file.h"
 #include "toolkit/chart.h"
