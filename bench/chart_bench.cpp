@@ -1,10 +1,16 @@
 // The cost of a graph request against the cost of computing its curve: a loss curve sampled
 // every 0.01 um, appended point by point and drawn once into the graph window's 682 x 416
-// image, and a redraw of that chart afterwards.
+// image, and a redraw of that chart afterwards. Then the instrument at 10^6 points: a readout
+// update per pointer move, a zoom or pan step redrawn (the visible points reduced again), and
+// the data copied to the clipboard against the same text written to a file.
 
+#include "output/atomic_file.h"
+#include "output/chart_export.h"
 #include "toolkit/chart.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -68,6 +74,95 @@ void renderAgain(benchmark::State& state) {
         benchmark::DoNotOptimize(graph.chart.renderImage());
 }
 
+// A chart holding the curve, drawn once.
+struct FilledChart : GraphChart {
+    explicit FilledChart(long pointCount) {
+        computeCurve(pointCount, [&](double x, double y) { plotted.append(x, y); });
+        chart.renderImage();
+    }
+};
+
+// The pointer moves one pixel per step across the plot; each step finds the nearest point and
+// writes the readout's text.
+void readoutUpdate(benchmark::State& state) {
+    FilledChart graph(state.range(0));
+    const QRect plot = graph.chart.plotTransform().plotArea();
+    int column = plot.left();
+    for (auto _ : state) {
+        graph.chart.showReadoutAt({column, plot.center().y()});
+        benchmark::DoNotOptimize(graph.chart.readoutLines());
+        column = column < plot.right() ? column + 1 : plot.left();
+    }
+}
+
+// The same move with the chart painted again, readout included, as the screen shows it.
+void readoutUpdateAndPaint(benchmark::State& state) {
+    FilledChart graph(state.range(0));
+    const QRect plot = graph.chart.plotTransform().plotArea();
+    QImage screen(graph.chart.size(), QImage::Format_RGB32);
+    int column = plot.left();
+    for (auto _ : state) {
+        graph.chart.showReadoutAt({column, plot.center().y()});
+        graph.chart.render(&screen);
+        column = column < plot.right() ? column + 1 : plot.left();
+    }
+}
+
+// In and out around the centre, from the whole curve: every second step reduces all points.
+void zoomStep(benchmark::State& state) {
+    FilledChart graph(state.range(0));
+    const QPointF centre = QRectF(graph.chart.plotTransform().plotArea()).center();
+    bool closer = true;
+    for (auto _ : state) {
+        graph.chart.zoomAround(centre, closer ? 0.8 : 1.25);
+        benchmark::DoNotOptimize(graph.chart.renderImage());
+        closer = !closer;
+    }
+}
+
+// Back and forth by 20 pixels while the view shows all points but a tenth.
+void panStep(benchmark::State& state) {
+    FilledChart graph(state.range(0));
+    const QPointF centre = QRectF(graph.chart.plotTransform().plotArea()).center();
+    graph.chart.zoomAround(centre, 0.9);
+    double shift = 20;
+    for (auto _ : state) {
+        graph.chart.panByPixels({shift, 0});
+        benchmark::DoNotOptimize(graph.chart.renderImage());
+        shift = -shift;
+    }
+}
+
+void copyDataToClipboard(benchmark::State& state) {
+    FilledChart graph(state.range(0));
+    for (auto _ : state)
+        QGuiApplication::clipboard()->setText(chart_export::clipboardText(graph.chart));
+}
+
+// The clipboard's text made the same way and written to a file instead.
+void writeDataToFile(benchmark::State& state) {
+    FilledChart graph(state.range(0));
+    QTemporaryDir folder;
+    const QString path = folder.filePath("data.txt");
+    for (auto _ : state)
+        report_file::writeAtomically(path, chart_export::dataTable(graph.chart, '\t', "\n"));
+}
+
+void exportCsv(benchmark::State& state) {
+    FilledChart graph(state.range(0));
+    QTemporaryDir folder;
+    const QString path = folder.filePath("data.csv");
+    for (auto _ : state)
+        chart_export::writeFile(path, chart_export::FileType::Csv, graph.chart, 1);
+}
+
+BENCHMARK(readoutUpdate)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(readoutUpdateAndPaint)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(zoomStep)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(panStep)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(copyDataToClipboard)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(writeDataToFile)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(exportCsv)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(computeOnly)->Arg(199800)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(computeAppendAndRender)->Arg(199800)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(renderAgain)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);

@@ -1,8 +1,7 @@
 // The radial offset curve on the calling thread alone against the same curve shared with helper
 // threads: over curve lengths (where the helpers begin to pay), chunk sizes and helper counts.
-// hardware_concurrency ignores the affinity mask, so the machine's threading under `taskset -c 0`
-// puts all its threads on one core. Run with --benchmark_repetitions and compare medians within one
-// run.
+// The machine's threading follows the affinity mask, so `taskset -c` chooses the cores it uses.
+// Run with --benchmark_repetitions and compare within one run.
 
 #include "radial_curve_run.h"
 

@@ -54,10 +54,14 @@ constexpr std::array tiltOptions{
     cladding,
 };
 
-constexpr std::array efficiencyOption{
+constexpr OptionEntry valueOption{"value", "", "",
+                                  "вместо отчёта — только затухание, как его показывает окно"};
+constexpr std::array radialResultOptions{
+    valueOption,
     OptionEntry{"efficiency", "", "",
                 "вместо отчёта — коэффициент эффективности совмещения, как его показывает окно"},
 };
+constexpr std::array resultOptions{valueOption};
 
 constexpr std::array csvOption{
     OptionEntry{"csv", "", "",
@@ -68,17 +72,12 @@ constexpr std::array tasks{
     CommandEntry{"radial",
                  "радиальное смещение: коэффициент эффективности и затухание; печатает 4 "
                  "строки отчёта",
-                 radialOptions, efficiencyOption,
+                 radialOptions, radialResultOptions,
                  "attenuator-cli radial --radius 3 --offset 2 --kind 1"},
-    CommandEntry{"gap",
-                 "осевой зазор: затухание; печатает 7 строк отчёта",
-                 gapOptions,
-                 {},
-                 "attenuator-cli gap --gap 2 --kind multi"},
-    CommandEntry{"angular",
-                 "угловое рассогласование: затухание; печатает 5 строк отчёта",
-                 angularOptions,
-                 {},
+    CommandEntry{"gap", "осевой зазор: затухание; печатает 7 строк отчёта", gapOptions,
+                 resultOptions, "attenuator-cli gap --gap 2 --kind multi"},
+    CommandEntry{"angular", "угловое рассогласование: затухание; печатает 5 строк отчёта",
+                 angularOptions, resultOptions,
                  "attenuator-cli angular --angle 45 --n0 1 --n1 2 --n2 1"},
     CommandEntry{"offset",
                  "смещение для заданного затухания: с --radius значение смещения, без него "

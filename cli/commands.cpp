@@ -145,6 +145,8 @@ Outcome radial(const OptionTexts& options, std::string_view separator) {
         tasks::radialShownTexts(models::RadialAttenuation(radius, offset, fibre), separator);
     if (options.given("efficiency"))
         return {.lines = {shown.efficiency}};
+    if (options.given("value"))
+        return {.lines = {shown.attenuation}};
     Lines lines = tasks::radialReportLines(radius, offset, models::fibreKind(fibre).listText,
                                            shown.attenuation);
     return {.lines = lines, .report = withEmptyLineBelow(lines)};
@@ -173,8 +175,10 @@ Outcome gap(const OptionTexts& options, std::string_view separator) {
     const double attenuation = fibre == GapKind::SingleMode
                                    ? models::SingleModeGapAttenuation(z, a)
                                    : models::MultimodeGapAttenuation(z, a, n0, n1, n2);
-    Lines lines = tasks::gapReportLines(fields, gapKindText(fibre),
-                                        core::formatGeneral(attenuation, separator));
+    const std::string shown = core::formatGeneral(attenuation, separator);
+    if (options.given("value"))
+        return {.lines = {shown}};
+    Lines lines = tasks::gapReportLines(fields, gapKindText(fibre), shown);
     return {.lines = lines, .report = lines};
 }
 
@@ -201,7 +205,10 @@ Outcome angular(const OptionTexts& options, std::string_view separator) {
                                           .medium = options.text("n0"),
                                           .core = options.text("n1"),
                                           .cladding = options.text("n2")};
-    Lines lines = tasks::angularReportLines(fields, core::formatGeneral(attenuation, separator));
+    const std::string shown = core::formatGeneral(attenuation, separator);
+    if (options.given("value"))
+        return {.lines = {shown}};
+    Lines lines = tasks::angularReportLines(fields, shown);
     return {.lines = lines, .report = lines};
 }
 
@@ -289,7 +296,8 @@ Outcome tilt(const OptionTexts& options, std::string_view separator) {
 
 using CurveComputation = std::function<void(const models::CurvePointSink&)>;
 
-CurveComputation radialCurve(const OptionTexts& options) {
+// The curves of whole-number fields take no separator.
+CurveComputation radialCurve(const OptionTexts& options, std::string_view) {
     const std::int32_t radius = convertInteger(options.text("radius"));
     // The offset is converted too, though the curve does not use it.
     static_cast<void>(convertInteger(options.text("offset")));
@@ -297,7 +305,7 @@ CurveComputation radialCurve(const OptionTexts& options) {
     return [=](const models::CurvePointSink& sink) { models::RadialLossCurve(radius, kind, sink); };
 }
 
-CurveComputation gapCurve(const OptionTexts& options) {
+CurveComputation gapCurve(const OptionTexts& options, std::string_view) {
     // Every curve starts at a gap of 0, so the gap is not read.
     const std::int32_t a = convertInteger(options.text("radius"));
     const std::int32_t n0 = convertInteger(options.text("n0"));
@@ -317,8 +325,8 @@ CurveComputation angularCurve(const OptionTexts& options, std::string_view separ
     };
 }
 
-Outcome curve(const CurveComputation& computation, const tasks::CurveTitles& titles, bool csv,
-              std::string_view separator) {
+Outcome curvePoints(const CurveComputation& computation, const tasks::CurveTitles& titles, bool csv,
+                    std::string_view separator) {
     std::vector<tasks::CurvePoint> points;
     computation([&](double x, double y) { points.push_back({x, y}); });
     if (csv)
@@ -361,13 +369,24 @@ std::string suggestion(std::string_view given, const std::vector<std::string>& n
     return nearest.empty() ? std::string() : "; возможно, имелось в виду " + nearest;
 }
 
+using TaskRun = Outcome (*)(const OptionTexts& options, std::string_view separator);
+// Reads a graph request's options and returns how to compute its curve.
+using CurveRead = CurveComputation (*)(const OptionTexts& options, std::string_view separator);
+
 // One command of the command line: its parser, its option texts and how it runs.
 struct Command {
     std::string path; // "radial", "curve gap"
     CLI::App* parser = nullptr;
     OptionTexts options;
-    std::function<Outcome(const OptionTexts&, std::string_view separator, bool csv)> run;
-    bool isCurve = false;
+    TaskRun task = nullptr;    // a task window's command,
+    CurveRead curve = nullptr; // or a graph request with its titles
+    const tasks::CurveTitles* titles = nullptr;
+
+    Outcome run(std::string_view separator) const {
+        if (task != nullptr)
+            return task(options, separator);
+        return curvePoints(curve(options, separator), *titles, options.given("csv"), separator);
+    }
 };
 
 class CommandLine {
@@ -378,26 +397,16 @@ public:
         app_.fallthrough();
         for (const OptionEntry& entry : commonOptions())
             common_.add(app_, entry);
-        addTask("radial",
-                [](const OptionTexts& o, std::string_view s, bool) { return radial(o, s); });
-        addTask("gap", [](const OptionTexts& o, std::string_view s, bool) { return gap(o, s); });
-        addTask("angular",
-                [](const OptionTexts& o, std::string_view s, bool) { return angular(o, s); });
-        addTask("offset",
-                [](const OptionTexts& o, std::string_view s, bool) { return offset(o, s); });
-        addTask("gap-table",
-                [](const OptionTexts& o, std::string_view s, bool) { return gapTable(o, s); });
-        addTask("tilt", [](const OptionTexts& o, std::string_view s, bool) { return tilt(o, s); });
+        addTask("radial", radial);
+        addTask("gap", gap);
+        addTask("angular", angular);
+        addTask("offset", offset);
+        addTask("gap-table", gapTable);
+        addTask("tilt", tilt);
         curveParser_ = app_.add_subcommand("curve");
-        addCurve("radial", [](const OptionTexts& o, std::string_view s, bool csv) {
-            return curve(radialCurve(o), tasks::radialCurveTitles, csv, s);
-        });
-        addCurve("gap", [](const OptionTexts& o, std::string_view s, bool csv) {
-            return curve(gapCurve(o), tasks::gapCurveTitles, csv, s);
-        });
-        addCurve("angular", [](const OptionTexts& o, std::string_view s, bool csv) {
-            return curve(angularCurve(o, s), tasks::angularCurveTitles, csv, s);
-        });
+        addCurve("radial", radialCurve, tasks::radialCurveTitles);
+        addCurve("gap", gapCurve, tasks::gapCurveTitles);
+        addCurve("angular", angularCurve, tasks::angularCurveTitles);
     }
 
     CLI::App& parser() { return app_; }
@@ -437,32 +446,30 @@ public:
     }
 
 private:
-    using Runner = std::function<Outcome(const OptionTexts&, std::string_view, bool)>;
-
-    void addCommand(CLI::App& parent, const CommandEntry& entry, std::string path, Runner run,
-                    bool isCurve) {
+    Command& addCommand(CLI::App& parent, const CommandEntry& entry, std::string path) {
         Command& command = commands_.emplace_back();
         command.path = std::move(path);
         command.parser = parent.add_subcommand(std::string(entry.name));
-        command.run = std::move(run);
-        command.isCurve = isCurve;
         for (const OptionEntry& option : entry.options)
             command.options.add(*command.parser, option);
         for (const OptionEntry& option : entry.extraOptions)
             command.options.add(*command.parser, option);
+        return command;
     }
 
-    void addTask(std::string_view name, Runner run) {
+    void addTask(std::string_view name, TaskRun task) {
         for (const CommandEntry& entry : taskCommands())
             if (entry.name == name)
-                addCommand(app_, entry, std::string(name), std::move(run), false);
+                addCommand(app_, entry, std::string(name)).task = task;
     }
 
-    void addCurve(std::string_view name, Runner run) {
+    void addCurve(std::string_view name, CurveRead curve, const tasks::CurveTitles& titles) {
         for (const CommandEntry& entry : curveCommands()) {
             if (entry.name != name)
                 continue;
-            addCommand(*curveParser_, entry, "curve " + std::string(name), std::move(run), true);
+            Command& command = addCommand(*curveParser_, entry, "curve " + std::string(name));
+            command.curve = curve;
+            command.titles = &titles;
         }
     }
 
@@ -533,8 +540,7 @@ int runParsed(CommandLine& line, std::string_view localeSeparator, std::ostream&
                                             : "не указана команда");
     const std::string separator = separatorOf(common, localeSeparator);
     const bool report = common.given("report");
-    const bool csv = command->isCurve && command->options.given("csv");
-    const Outcome outcome = command->run(command->options, separator, csv);
+    const Outcome outcome = command->run(separator);
     if (report && !outcome.report)
         throw UsageError("--report: эта команда с этими параметрами не пишет отчёт");
     const std::string bytes = outputBytes(outcome, report);

@@ -68,5 +68,10 @@ int main(int argc, char** argv) {
     prepareStreams();
     const int status = cli::run(arguments(argc, argv), localeSeparator(), std::cout, std::cerr);
     std::cout.flush();
-    return std::cout.fail() && status == 0 ? 1 : status;
+    if (std::cout.fail() && status == 0) {
+        // Standard output could not take it all (a full disk, a closed pipe).
+        std::cerr << "Stream write error.\n";
+        return 1;
+    }
+    return status;
 }

@@ -15,21 +15,36 @@ struct Decimal {
     int exponent;       // value = 0.digits x 10^exponent
 };
 
-// The exact decimal expansion, cut to 15 digits and rounded half up.
-Decimal roundedDecimal(double magnitude) {
+// The digits of `magnitude` correctly rounded to `precision` digits after the first, and the
+// exponent: value = 0.digits x 10^exponent.
+Decimal scientificDigits(double magnitude, int precision) {
     // A double's exact expansion has at most 767 significant digits.
     std::array<char, 1100> buffer{};
     const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                       std::chars_format::scientific, 800);
+                                       std::chars_format::scientific, precision);
     const std::string_view text(buffer.data(), written.ptr - buffer.data());
     const auto exponentMark = text.find('e');
     std::string digits;
-    digits.reserve(significantDigits + 1);
+    digits.reserve(exponentMark);
     for (char c : text.substr(0, exponentMark))
         if (c != '.')
             digits.push_back(c);
-    int exponent = std::stoi(std::string(text.substr(exponentMark + 1))) + 1;
+    return {digits, std::stoi(std::string(text.substr(exponentMark + 1))) + 1};
+}
 
+// Digits that decide the half-up rounding to 15 as the exact expansion does. 17 correctly
+// rounded digits do, unless their last two are "50": the exact tail then lies within 0.005 of
+// the half, and only the exact expansion (800 digits hold every double's) tells.
+Decimal decidingDigits(double magnitude) {
+    Decimal decimal = scientificDigits(magnitude, significantDigits + 1);
+    if (decimal.digits.compare(significantDigits, 2, "50") == 0)
+        return scientificDigits(magnitude, 800);
+    return decimal;
+}
+
+// The value cut to 15 digits and rounded half up from its exact decimal expansion.
+Decimal roundedDecimal(double magnitude) {
+    auto [digits, exponent] = decidingDigits(magnitude);
     const bool roundUp = digits[significantDigits] >= '5';
     digits.resize(significantDigits);
     if (roundUp) {

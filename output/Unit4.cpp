@@ -7,6 +7,7 @@
 #include "toolkit/number_text.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 #include <QStandardPaths>
 #include <QWindow>
 
+#include <algorithm>
 #include <vector>
 
 using namespace toolkit;
@@ -69,6 +71,8 @@ void TForm4::addChartCommands() {
     connect(Chart1, &Chart::contextMenuRequested, chartMenu,
             [this](const QPoint& position) { chartMenu->popup(position); });
     exportFolder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (!QFileInfo(exportFolder).isDir())
+        exportFolder = QDir::homePath();
     updateCurveCommands();
 }
 
@@ -176,21 +180,20 @@ void TForm4::exportChart() {
     for (const Choice& choice : choices)
         filters.append(QString::fromUtf8(choice.filter));
     dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(choices.front().suffix);
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
-        dialog.setDefaultSuffix(choices.at(filters.indexOf(filter)).suffix);
-    });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    const QString path = dialog.selectedFiles().front();
+    QString path = dialog.selectedFiles().front();
     exportFolder = QFileInfo(path).absolutePath();
-    // The name's own suffix decides, else the chosen type.
+    // The name's own suffix decides, else the chosen type, whose suffix it then gets.
     const QString suffix = QFileInfo(path).suffix().toLower();
     const Choice* chosen =
         &choices.at(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())));
-    for (const Choice& choice : choices)
-        if (suffix == choice.suffix)
-            chosen = &choice;
+    const auto named = std::find_if(choices.begin(), choices.end(),
+                                    [&](const Choice& choice) { return suffix == choice.suffix; });
+    if (named != choices.end())
+        chosen = &*named;
+    else
+        path += QString(".") + chosen->suffix;
     chart_export::writeFile(path, chosen->type, *Chart1, Chart1->devicePixelRatioF());
 }
 
@@ -220,10 +223,6 @@ bool TForm4::eventFilter(QObject* watched, QEvent* event) {
     if (watched == requester_ && event->type() == QEvent::Hide)
         followRequester(nullptr);
     return Form::eventFilter(watched, event);
-}
-
-QImage TForm4::chartImage() const {
-    return Chart1->renderImage();
 }
 
 void TForm4::N2Click() {

@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "output/atomic_file.h"
 #include "output/report_file.h"
+#include "tasks/curve_texts.h"
 #include "toolkit/chart.h"
 
 #include <QBuffer>
@@ -11,45 +12,14 @@
 #include <QSvgGenerator>
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <vector>
 
 namespace chart_export {
 
 namespace {
 
-constexpr int significantDigits = 17;
-constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-
-// Quoted when the field would otherwise split or end a row.
-void appendField(std::string& text, std::string_view field, char columnSeparator) {
-    if (field.find_first_of(std::string{columnSeparator, '"', '\r', '\n'}) ==
-        std::string_view::npos) {
-        text += field;
-        return;
-    }
-    text += '"';
-    for (char character : field) {
-        if (character == '"')
-            text += '"';
-        text += character;
-    }
-    text += '"';
-}
-
-void appendNumber(std::string& text, double value, std::string_view decimalSeparator) {
-    std::array<char, 32> digits;
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value,
-                                   std::chars_format::general, significantDigits)
-                         .ptr;
-    for (const char* character = digits.data(); character != end; ++character) {
-        if (*character == '.')
-            text += decimalSeparator;
-        else
-            text += *character;
-    }
-}
+using tasks::appendCsvField;
+using tasks::appendFullPrecision;
 
 std::string decimalSeparatorOf(const toolkit::Chart& chart) {
     return chart.decimalSeparator().toStdString();
@@ -66,12 +36,12 @@ std::string dataTable(const toolkit::Chart& chart, char columnSeparator, std::st
     for (std::size_t index = 0; index < curves.size(); ++index) {
         if (index > 0)
             text += columnSeparator;
-        appendField(text, xTitle, columnSeparator);
+        appendCsvField(text, xTitle, columnSeparator);
         text += columnSeparator;
         QString yTitle = chart.leftAxisTitle();
         if (curves.size() > 1 && !curves[index]->name().isEmpty())
             yTitle += " (" + curves[index]->name() + ")";
-        appendField(text, yTitle.toStdString(), columnSeparator);
+        appendCsvField(text, yTitle.toStdString(), columnSeparator);
         rows = std::max(rows, curves[index]->count());
     }
     text += lineEnd;
@@ -83,9 +53,9 @@ std::string dataTable(const toolkit::Chart& chart, char columnSeparator, std::st
                 text += columnSeparator;
             const std::vector<QPointF>& points = curves[index]->points();
             if (row < points.size()) {
-                appendNumber(text, points[row].x(), decimalSeparator);
+                appendFullPrecision(text, points[row].x(), decimalSeparator);
                 text += columnSeparator;
-                appendNumber(text, points[row].y(), decimalSeparator);
+                appendFullPrecision(text, points[row].y(), decimalSeparator);
             } else {
                 text += columnSeparator;
             }
@@ -101,8 +71,8 @@ QString clipboardText(const toolkit::Chart& chart) {
 }
 
 std::string csvText(const toolkit::Chart& chart) {
-    const char columnSeparator = chart.decimalSeparator() == "," ? ';' : ',';
-    return std::string(byteOrderMark) + dataTable(chart, columnSeparator, "\r\n");
+    const char columnSeparator = tasks::csvColumnSeparator(decimalSeparatorOf(chart));
+    return std::string(tasks::csvByteOrderMark) + dataTable(chart, columnSeparator, "\r\n");
 }
 
 QByteArray pngBytes(const toolkit::Chart& chart, qreal pixelRatio) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Checks what the compiler does not: every tracked C++ file formatted by .clang-format, and no
-# include of app/ from the layers below it.
+# Checks what the compiler does not: every tracked C++ file formatted by .clang-format, and the
+# layer order: core < models < toolkit < output < windows < app, with tasks/ and cli/ on core/
+# and models/ alone. No folder includes a layer above it, and the pure layers include no Qt.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,13 +10,32 @@ if ((${#sources[@]} > 0)); then
     clang-format --dry-run --Werror "${sources[@]}"
 fi
 
-if grep -rn '#include "app/' windows output toolkit models core; then
-    echo "The lines above include app/ from below it." >&2
-    exit 1
-fi
+# Each layer and the folders it must not include.
+declare -A above=(
+    [core]="models tasks cli toolkit output windows app"
+    [models]="tasks cli toolkit output windows app"
+    [tasks]="cli toolkit output windows app"
+    [cli]="toolkit output windows app"
+    [toolkit]="tasks cli output windows app"
+    [output]="cli windows app"
+    [windows]="cli app"
+)
+pure_layers="core models tasks cli"
 
-# The command line and the task texts stand on core/ and models/ alone: no Qt, no layer above.
-if grep -rnE '#include [<"](Q|toolkit/|output/|windows/|app/)' tasks cli; then
-    echo "The lines above include Qt or a layer above tasks/ and cli/." >&2
-    exit 1
-fi
+failed=0
+for layer in "${!above[@]}"; do
+    [[ -d $layer ]] || continue
+    forbidden=$(tr ' ' '|' <<<"${above[$layer]}")
+    if grep -rnE "#include \"($forbidden)/" "$layer"; then
+        echo "The lines above include a layer above $layer/." >&2
+        failed=1
+    fi
+done
+for layer in $pure_layers; do
+    [[ -d $layer ]] || continue
+    if grep -rnE '#include <Q' "$layer"; then
+        echo "The lines above include Qt in $layer/, which stands on standard C++ alone." >&2
+        failed=1
+    fi
+done
+exit "$failed"

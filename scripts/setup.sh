@@ -4,17 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-PACKAGES=(
-    cmake ninja-build g++ pkg-config clang-format clang libclang-rt-14-dev
-    qt6-base-dev libgl-dev libjpeg62-turbo
-    libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-dejavu-core fonts-liberation2 fonts-urw-base35 fonts-comic-neue
-    xdg-utils
-    qt6-translations-l10n qt6-svg-dev desktop-file-utils appstream
-    libcli11-dev
-    libxml2-utils pngquant fonts-dejavu-extra
-    locales libc-l10n
-    g++-mingw-w64-x86-64-posix googletest wine wine64
+# The packages marked "setup" in the project's one package list, without version bounds.
+mapfile -t PACKAGES < <(
+    sed -nE 's/^[a-z+]*setup[a-z+]* \| [^|]*\| //p' packaging/debian-packages.txt |
+        tr ',' '\n' | sed -E 's/\(.*\)//; s/^ +//; s/ +$//' | grep .
 )
 
 missing=()
@@ -37,12 +30,17 @@ fi
 
 # The system's reasons for a refused file come from the C library's Russian messages, which
 # need the Russian locale.
-if ! locale -a | grep -qx 'ru_RU.utf8'; then
+if ! locale -a | grep -x 'ru_RU.utf8' >/dev/null; then
     echo "Generating the locale ru_RU.UTF-8"
     "${as_root[@]}" sed -i 's/^# *\(ru_RU.UTF-8 UTF-8\)/\1/' /etc/locale.gen
     "${as_root[@]}" locale-gen
 fi
 
 BUILD_DIR=${BUILD_DIR:-build}
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+# Quiet when it works; the whole output when it does not.
+if ! configure_output=$(cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" 2>&1); then
+    printf '%s\n' "$configure_output" >&2
+    echo "Configuring $BUILD_DIR failed: see the lines above." >&2
+    exit 1
+fi
 cmake --build "$BUILD_DIR"

@@ -7,41 +7,39 @@
 
 namespace tasks {
 
-namespace {
+void appendCsvField(std::string& text, std::string_view field, char columnSeparator) {
+    if (field.find_first_of(std::string{columnSeparator, '"', '\r', '\n'}) ==
+        std::string_view::npos) {
+        text += field;
+        return;
+    }
+    text += '"';
+    for (const char character : field) {
+        if (character == '"')
+            text += '"';
+        text += character;
+    }
+    text += '"';
+}
 
-// 17 significant digits, enough to read every double back exactly; no printf, so the digits
-// are the same on every C runtime.
-std::string fullPrecision(double value, std::string_view separator) {
-    // Zero of either sign is "0", as in the general number format.
-    if (value == 0)
-        return "0";
-    std::array<char, 32> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                       std::chars_format::general, 17);
-    std::string text;
-    for (const char* c = buffer.data(); c != written.ptr; ++c) {
-        if (*c == '.')
-            text += separator;
+// No printf, so the digits are the same on every C runtime.
+void appendFullPrecision(std::string& text, double value, std::string_view decimalSeparator) {
+    constexpr int significantDigits = 17;
+    std::array<char, 32> digits{};
+    const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), value,
+                                          std::chars_format::general, significantDigits)
+                                .ptr;
+    for (const char* character = digits.data(); character != end; ++character) {
+        if (*character == '.')
+            text += decimalSeparator;
         else
-            text += *c;
+            text += *character;
     }
-    return text;
 }
 
-// A field quoted when it holds the column separator, a quote or a line break.
-std::string csvField(std::string_view text, char columnSeparator) {
-    if (text.find_first_of(std::string{columnSeparator, '"', '\r', '\n'}) == std::string::npos)
-        return std::string(text);
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
+char csvColumnSeparator(std::string_view decimalSeparator) {
+    return decimalSeparator == "," ? ';' : ',';
 }
-
-} // namespace
 
 std::string curvePointLine(const CurvePoint& point, std::string_view separator) {
     return core::formatGeneral(point.x, separator) + '\t' + core::formatGeneral(point.y, separator);
@@ -49,13 +47,18 @@ std::string curvePointLine(const CurvePoint& point, std::string_view separator) 
 
 std::string curveCsv(std::string_view xTitle, std::string_view yTitle,
                      const std::vector<CurvePoint>& points, std::string_view separator) {
-    const char columnSeparator = separator == "," ? ';' : ',';
-    std::string text = "\xEF\xBB\xBF";
-    text += csvField(xTitle, columnSeparator) + columnSeparator +
-            csvField(yTitle, columnSeparator) + "\r\n";
-    for (const CurvePoint& point : points)
-        text += fullPrecision(point.x, separator) + columnSeparator +
-                fullPrecision(point.y, separator) + "\r\n";
+    const char columnSeparator = csvColumnSeparator(separator);
+    std::string text(csvByteOrderMark);
+    appendCsvField(text, xTitle, columnSeparator);
+    text += columnSeparator;
+    appendCsvField(text, yTitle, columnSeparator);
+    text += "\r\n";
+    for (const CurvePoint& point : points) {
+        appendFullPrecision(text, point.x, separator);
+        text += columnSeparator;
+        appendFullPrecision(text, point.y, separator);
+        text += "\r\n";
+    }
     return text;
 }
 

@@ -22,6 +22,13 @@ inline constexpr CurveTitles gapCurveTitles{
 inline constexpr CurveTitles angularCurveTitles{
     "Угол рассогласования, градусы", "График зависимости потерь от угла рассогласования"};
 
+// The pieces of such data. A field is quoted when it holds the column separator, a quote or a
+// line break; a number has 17 significant digits, enough to read the double back exactly.
+inline constexpr std::string_view csvByteOrderMark = "\xEF\xBB\xBF";
+void appendCsvField(std::string& text, std::string_view field, char columnSeparator);
+void appendFullPrecision(std::string& text, double value, std::string_view decimalSeparator);
+char csvColumnSeparator(std::string_view decimalSeparator);
+
 struct CurvePoint {
     double x;
     double y;
@@ -30,9 +37,9 @@ struct CurvePoint {
 // One point: x, a tab and y in the general number format.
 std::string curvePointLine(const CurvePoint& point, std::string_view separator);
 
-// Spreadsheet data: a byte-order mark, a header row with the axis titles, then every point with
-// 17 significant digits; columns split by ";" when the decimal separator is ",", else by ",";
-// every row ended by CR LF.
+// Spreadsheet data (the CSV of the graph window's export): a byte-order mark, a header row with
+// the axis titles, then every point with 17 significant digits; columns split by ";" when the
+// decimal separator is ",", else by ","; every row ended by CR LF.
 std::string curveCsv(std::string_view xTitle, std::string_view yTitle,
                      const std::vector<CurvePoint>& points, std::string_view separator);
 

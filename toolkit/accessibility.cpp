@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <optional>
@@ -17,12 +18,11 @@ namespace toolkit {
 
 namespace {
 
-// A label reads as its caption. A result label, named by the caption beside it, reads as that
-// name with the value it shows as its text ("Затухание: 1,042 дБ").
-class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+// A control whose shown text is its accessible text: read only, nothing selected.
+class TextShowingAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit LabelAccessible(Label* label)
-        : QAccessibleWidget(label, QAccessible::StaticText) {}
+    TextShowingAccessible(QWidget* widget, QAccessible::Role role)
+        : QAccessibleWidget(widget, role) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface)
@@ -30,23 +30,11 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    QString text(QAccessible::Text kind) const override {
-        const bool named = !label()->accessibleName().isEmpty();
-        switch (kind) {
-        case QAccessible::Name:
-            return named ? label()->accessibleName() : label()->text();
-        case QAccessible::Value:
-            return named ? label()->text() : QString();
-        default:
-            return QAccessibleWidget::text(kind);
-        }
-    }
-
-    // The text interface: the shown text, read only, nothing selected.
+    using QAccessibleWidget::text;
     QString text(int startOffset, int endOffset) const override {
-        return label()->text().mid(startOffset, endOffset - startOffset);
+        return shownText().mid(startOffset, endOffset - startOffset);
     }
-    int characterCount() const override { return static_cast<int>(label()->text().size()); }
+    int characterCount() const override { return static_cast<int>(shownText().size()); }
     void selection(int, int* startOffset, int* endOffset) const override {
         *startOffset = 0;
         *endOffset = 0;
@@ -65,6 +53,33 @@ public:
         *endOffset = offset;
         return {};
     }
+
+protected:
+    virtual QString shownText() const = 0;
+};
+
+// A label reads as its caption. A result label, named by the caption beside it, reads as that
+// name with the value it shows as its text ("Затухание: 1,042 дБ").
+class LabelAccessible : public TextShowingAccessible {
+public:
+    explicit LabelAccessible(Label* label)
+        : TextShowingAccessible(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        const bool named = !label()->accessibleName().isEmpty();
+        switch (kind) {
+        case QAccessible::Name:
+            return named ? label()->accessibleName() : label()->text();
+        case QAccessible::Value:
+            return named ? label()->text() : QString();
+        default:
+            return QAccessibleWidget::text(kind);
+        }
+    }
+    using TextShowingAccessible::text;
+
+protected:
+    QString shownText() const override { return label()->text(); }
 
 private:
     Label* label() const { return static_cast<Label*>(widget()); }
@@ -118,8 +133,12 @@ private:
     UpDown* upDown() const { return static_cast<UpDown*>(widget()); }
 };
 
+// Six significant digits; the exponent as the windows write it ("9,26505E-5").
 QString chartNumber(double value, const QString& decimalSeparator) {
-    return QString::number(value, 'g', 6).replace('.', decimalSeparator);
+    static const QRegularExpression exponent(QStringLiteral("e\\+?(-?)0*(\\d)"));
+    return QString::number(value, 'g', 6)
+        .replace('.', decimalSeparator)
+        .replace(exponent, QStringLiteral("E\\1\\2"));
 }
 
 // One axis of the summary: its title and, with points, the range of their values on it.
@@ -138,11 +157,11 @@ QString axisSummary(const QString& axis, const QString& title,
 }
 
 // The chart reads as its title, and describes what it shows: the axis titles, the ranges of the
-// points on both axes and their count.
-class ChartAccessible : public QAccessibleWidget {
+// points on both axes and their count. Its text is the readout, while it shows.
+class ChartAccessible : public TextShowingAccessible {
 public:
     explicit ChartAccessible(Chart* chart)
-        : QAccessibleWidget(chart, QAccessible::Chart) {}
+        : TextShowingAccessible(chart, QAccessible::Chart) {}
 
     QString text(QAccessible::Text kind) const override {
         switch (kind) {
@@ -150,9 +169,21 @@ public:
             return chart()->titleLines().join(' ');
         case QAccessible::Description:
             return summary();
+        case QAccessible::Value:
+            return shownText();
         default:
             return QAccessibleWidget::text(kind);
         }
+    }
+    using TextShowingAccessible::text;
+
+protected:
+    QString shownText() const override {
+        QStringList lines;
+        if (chart()->readoutShown())
+            for (const Chart::ReadoutLine& line : chart()->readoutLines())
+                lines << line.text;
+        return lines.join('\n');
     }
 
 private:
@@ -160,21 +191,14 @@ private:
 
     QString summary() const {
         std::size_t count = 0;
+        for (const auto& series : chart()->allSeries())
+            count += series->count();
+        const std::optional<ValueRange> range = chart()->pointRange();
         std::optional<std::pair<double, double>> xRange;
         std::optional<std::pair<double, double>> yRange;
-        for (const auto& series : chart()->allSeries()) {
-            if (series->count() == 0)
-                continue;
-            count += series->count();
-            const std::pair<double, double> ownX{series->points().front().x(),
-                                                 series->points().back().x()};
-            const std::pair<double, double> ownY{series->lowestY(), series->highestY()};
-            xRange = !xRange ? ownX
-                             : std::pair{std::min(xRange->first, ownX.first),
-                                         std::max(xRange->second, ownX.second)};
-            yRange = !yRange ? ownY
-                             : std::pair{std::min(yRange->first, ownY.first),
-                                         std::max(yRange->second, ownY.second)};
+        if (range) {
+            xRange = std::pair{range->lowestX, range->highestX};
+            yRange = std::pair{range->lowestY, range->highestY};
         }
         const QString& separator = chart()->decimalSeparator();
         QStringList summary{

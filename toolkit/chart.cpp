@@ -9,6 +9,10 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -40,6 +44,8 @@ constexpr double zoomStep = 0.8;       // per wheel notch or "+"
 constexpr double panStep = 0.1;        // of the plot per arrow key
 constexpr double narrowestView = 1e-9; // of the whole span, so doubles keep the ticks apart
 constexpr double widestView = 1e3;
+// A series from this size on gives its memory back to the system when cleared.
+constexpr std::size_t largeSeriesBytes = std::size_t{1} << 20;
 
 // The smallest step of 1, 2 or 5 times a power of ten that cuts `span` into at most
 // `maximumTicks` parts.
@@ -98,8 +104,8 @@ int pixelAt(double position) {
     return static_cast<int>(std::floor(position + 1e-6));
 }
 
-// The range of the points of all series; without points 0 to 1 on both axes.
-ValueRange extentOf(const std::vector<std::unique_ptr<LineSeries>>& allSeries) {
+// The range of the points of all series; none without points.
+std::optional<ValueRange> pointRangeOf(const std::vector<std::unique_ptr<LineSeries>>& allSeries) {
     std::optional<ValueRange> extent;
     for (const auto& series : allSeries) {
         if (series->count() == 0)
@@ -112,7 +118,12 @@ ValueRange extentOf(const std::vector<std::unique_ptr<LineSeries>>& allSeries) {
                                       std::min(extent->lowestY, own.lowestY),
                                       std::max(extent->highestY, own.highestY)};
     }
-    return extent.value_or(ValueRange{0, 1, 0, 1});
+    return extent;
+}
+
+// What the axes show of the points: without points 0 to 1 on both.
+ValueRange extentOf(const std::vector<std::unique_ptr<LineSeries>>& allSeries) {
+    return pointRangeOf(allSeries).value_or(ValueRange{0, 1, 0, 1});
 }
 
 // The points from `lowestX` to `highestX` and the one beyond each end, so that the line runs on
@@ -220,7 +231,14 @@ LineSeries::LineSeries(Chart& chart, QColor colour, int penWidth)
     , penWidth_(penWidth) {}
 
 void LineSeries::clear() {
+    const bool large = points_.capacity() * sizeof(QPointF) >= largeSeriesBytes;
     std::vector<QPointF>().swap(points_);
+#ifdef __GLIBC__
+    // glibc keeps freed memory of the growing vector in its heap after a large curve; give it
+    // back to the system at once.
+    if (large)
+        malloc_trim(0);
+#endif
     chart_.contentChanged();
 }
 
@@ -368,6 +386,10 @@ PlotTransform Chart::plotTransform() const {
     return layout().transform;
 }
 
+std::optional<ValueRange> Chart::pointRange() const {
+    return pointRangeOf(series_);
+}
+
 ValueRange Chart::visibleRange() const {
     return layout().range;
 }
@@ -434,25 +456,32 @@ void Chart::hideReadout() {
     update();
 }
 
-QString Chart::readoutText(const QPointF& point) const {
-    const std::string separator = decimalSeparator_.toStdString();
-    const auto format = [&](double value) {
-        return QString::fromStdString(core::formatGeneral(value, separator));
-    };
-    return quantityText(bottomAxisTitle_, format(point.x())) + "; " +
-           quantityText(leftAxisTitle_, format(point.y()));
+QString Chart::valueText(double value) const {
+    return QString::fromStdString(core::formatGeneral(value, decimalSeparator_.toStdString()));
 }
 
 std::vector<Chart::ReadoutLine> Chart::readoutLines() const {
     std::vector<ReadoutLine> lines;
-    if (!readoutPosition_)
+    const std::vector<const LineSeries*> shown = shownSeries();
+    if (!readoutPosition_ || shown.empty())
         return lines;
     const double x = layout().transform.valueAt(*readoutPosition_).x();
-    for (const LineSeries* series : shownSeries()) {
+    const QPointF last = *shown.back()->nearestPoint(x);
+    const QString abscissa = quantityText(bottomAxisTitle_, valueText(last.x()));
+    if (shown.size() == 1) {
+        lines.push_back({shown.back(), last,
+                         abscissa + "; " + quantityText(leftAxisTitle_, valueText(last.y()))});
+        return lines;
+    }
+    // Several curves: the abscissa once, then each curve's value by its name; a curve whose
+    // nearest point lies elsewhere names its own abscissa too.
+    lines.push_back({nullptr, last, abscissa});
+    for (const LineSeries* series : shown) {
         const QPointF point = *series->nearestPoint(x);
-        const QString prefix =
-            legendVisible_ && !series->name().isEmpty() ? series->name() + ": " : QString();
-        lines.push_back({series, point, prefix + readoutText(point)});
+        QString text = quantityText(leftAxisTitle_, valueText(point.y()));
+        if (point.x() != last.x())
+            text += "; " + quantityText(bottomAxisTitle_, valueText(point.x()));
+        lines.push_back({series, point, series->name() + ": " + text});
     }
     return lines;
 }
@@ -482,29 +511,43 @@ void Chart::drawReadout(QPainter& painter) const {
     painter.drawLine(QPointF(marked.x(), plotArea.top()), QPointF(marked.x(), plotArea.bottom()));
     painter.setRenderHint(QPainter::Antialiasing);
     for (const ReadoutLine& line : lines) {
+        if (line.series == nullptr)
+            continue;
         painter.setPen(QPen(line.series->colour(), 1.5));
         painter.setBrush(Qt::white);
         painter.drawEllipse(transform.map(line.point), markerRadius, markerRadius);
     }
     painter.setRenderHint(QPainter::Antialiasing, false);
 
+    // A line wider than the plot goes onto one row per "; " part; a part still too wide loses
+    // the middle of the curve's name, never its value.
     const QFontMetrics metrics(font());
+    const int room = plotArea.width() - 4 * boxPadding;
+    std::vector<std::pair<QString, QColor>> rows;
+    for (const ReadoutLine& line : lines) {
+        const QColor colour = line.series != nullptr ? line.series->colour() : textColour;
+        const QStringList parts = metrics.horizontalAdvance(line.text) > room
+                                      ? line.text.split(QStringLiteral("; "))
+                                      : QStringList{line.text};
+        for (const QString& part : parts)
+            rows.emplace_back(metrics.elidedText(part, Qt::ElideMiddle, room), colour);
+    }
     int widest = 0;
-    for (const ReadoutLine& line : lines)
-        widest = std::max(widest, metrics.horizontalAdvance(line.text));
+    for (const auto& row : rows)
+        widest = std::max(widest, metrics.horizontalAdvance(row.first));
     const QRect box(plotArea.left() + boxPadding, plotArea.top() + boxPadding,
                     widest + 2 * boxPadding,
-                    static_cast<int>(lines.size()) * metrics.lineSpacing() + 2 * boxPadding);
+                    static_cast<int>(rows.size()) * metrics.lineSpacing() + 2 * boxPadding);
     painter.setPen(QPen(gridColour, 0));
     painter.setBrush(Qt::white);
     painter.drawRect(box);
     painter.setFont(font());
-    for (std::size_t index = 0; index < lines.size(); ++index) {
-        painter.setPen(lines[index].series->colour());
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        painter.setPen(rows[index].second);
         painter.drawText(
             QPoint(box.left() + boxPadding, box.top() + boxPadding + metrics.ascent() +
                                                 static_cast<int>(index) * metrics.lineSpacing()),
-            lines[index].text);
+            rows[index].first);
     }
 }
 
@@ -514,9 +557,13 @@ void Chart::drawLegend(QPainter& painter, const QRect& plotArea) const {
     if (shown.empty())
         return;
     const QFontMetrics metrics(font());
+    const int longestName = plotArea.width() / 2;
+    const auto nameOf = [&](const LineSeries* series) {
+        return metrics.elidedText(series->name(), Qt::ElideMiddle, longestName);
+    };
     int widest = 0;
     for (const LineSeries* series : shown)
-        widest = std::max(widest, metrics.horizontalAdvance(series->name()));
+        widest = std::max(widest, metrics.horizontalAdvance(nameOf(series)));
     const int width = legendSampleLength + boxPadding + widest + 2 * boxPadding;
     const int height = static_cast<int>(shown.size()) * metrics.lineSpacing() + 2 * boxPadding;
     const QRect box(plotArea.right() - boxPadding - width, plotArea.bottom() - boxPadding - height,
@@ -535,7 +582,7 @@ void Chart::drawLegend(QPainter& painter, const QRect& plotArea) const {
         painter.setPen(textColour);
         painter.drawText(
             QPoint(box.left() + 2 * boxPadding + legendSampleLength, top + metrics.ascent()),
-            shown[index]->name());
+            nameOf(shown[index]));
     }
 }
 
@@ -598,8 +645,11 @@ void Chart::leaveEvent(QEvent* event) {
 }
 
 void Chart::keyPressEvent(QKeyEvent* event) {
-    const QRect& plotArea = layout().transform.plotArea();
-    const QPointF centre = QRectF(plotArea).center();
+    const PlotTransform& transform = layout().transform;
+    const QRect& plotArea = transform.plotArea();
+    const ValueRange& range = layout().range;
+    const QPointF centre =
+        transform.map({(range.lowestX + range.highestX) / 2, (range.lowestY + range.highestY) / 2});
     const double across = panStep * plotArea.width();
     const double upwards = panStep * plotArea.height();
     switch (event->key()) {
@@ -789,10 +839,13 @@ void Chart::draw(QPainter& painter) const {
         painter.drawText(text.box, text.alignment, text.text);
     painter.drawText(current.bottomTitle.box, current.bottomTitle.alignment,
                      current.bottomTitle.text);
+    // Turned only for the left title: the readout and the zoom rectangle follow on screen.
+    painter.save();
     painter.translate(current.leftTitleCentre);
     painter.rotate(-90);
     painter.drawText(QRectF(-height(), -height(), 2 * height(), 2 * height()), Qt::AlignCenter,
                      leftAxisTitle_);
+    painter.restore();
 }
 
 Chart* addChart(QWidget* parent, int left, int top, int width, int height,

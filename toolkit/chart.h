@@ -148,6 +148,8 @@ public:
     // The view: the whole of every curve, or a zoomed or panned range.
     bool isZoomed() const { return view_.has_value(); }
     ValueRange visibleRange() const;
+    // The range of the points of all series; none without points.
+    std::optional<ValueRange> pointRange() const;
     void showWholeCurves();
     // Zooms to a rectangle of widget pixels (clipped to the plot area).
     void zoomToRectangle(const QRect& pixels);
@@ -160,11 +162,12 @@ public:
     void showReadoutAt(const QPoint& position);
     void hideReadout();
     bool readoutShown() const { return readoutPosition_.has_value(); }
-    // Per shown series the nearest point to the readout's abscissa and its text line, as the
-    // readout draws them: "Смещение = 2,5 мкм; Затухание = 5,977 дБ", with the curve's name
-    // in front while the legend shows.
+    // The readout's lines as drawn, each with the point it reads: for one curve its nearest
+    // point to the pointer's abscissa, "Смещение = 2,5 мкм; Затухание = 5,977 дБ"; for several,
+    // first the abscissa of the last curve's point ("Смещение = 2,5 мкм", no series), then per
+    // curve its name and value ("a = 3 мкм: Затухание = 5,977 дБ").
     struct ReadoutLine {
-        const LineSeries* series;
+        const LineSeries* series; // none for the abscissa line
         QPointF point;
         QString text;
     };
@@ -196,7 +199,8 @@ private:
     void draw(QPainter& painter) const;
     void drawReadout(QPainter& painter) const;
     void drawLegend(QPainter& painter, const QRect& plotArea) const;
-    QString readoutText(const QPointF& point) const;
+    // A value in the number format with the decimal separator.
+    QString valueText(double value) const;
 
     QString decimalSeparator_;
     QStringList titleLines_;

@@ -37,6 +37,8 @@ QFont desktopMenuBarFont() {
 
 Form::Form(const FrameDesign& design, QWidget* parent)
     : QDialog(parent, frameFlags(design))
+    // Qt keeps the first accessible interface it makes for a widget, so the toolkit's own are
+    // installed before the first control exists.
     , client_((installAccessibleInterfaces(), new ClientArea(this))) {
     setObjectName(design.name);
     // Qt shows the application name for an empty title; a blank keeps the caption empty.
@@ -78,7 +80,9 @@ void Form::runOnF1(QAction* helpItem) {
 void Form::enterMenuBar() {
     if (menuBar_->actions().isEmpty())
         return;
-    focusBeforeMenuBar_ = QApplication::focusWidget();
+    // F10 again, in the menu bar, keeps the control to return to.
+    if (QApplication::focusWidget() != menuBar_)
+        focusBeforeMenuBar_ = QApplication::focusWidget();
     menuBar_->setActiveAction(menuBar_->actions().first());
 }
 

@@ -36,6 +36,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -230,6 +231,39 @@ void takeShellPictures(Forms& forms, PictureFolder& pictures, const QString& rea
     forms.Form6->hide();
 }
 
+// Where a value lies on the graph window's chart, in the chart's pixels.
+QPoint chartPoint(const TForm4& graph, double x, double y) {
+    return graph.Chart1->plotTransform().map(QPointF(x, y)).toPoint();
+}
+
+// The pointer moved to `position`, delivered to the widget itself: the offscreen platform's
+// cursor misplaces a move at pixel ratio 2.
+void movePointer(QWidget* widget, QPoint position, Qt::MouseButtons held = Qt::NoButton) {
+    QMouseEvent move(QEvent::MouseMove, position, widget->mapToGlobal(position), Qt::NoButton, held,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+// The graph window after a radial request: that curve and the next kind's held, the third
+// kind requested, then the knees zoomed by dragging a rectangle over them.
+void takeHeldCurvesPicture(Forms& forms, PictureFolder& pictures) {
+    TForm2& window = *forms.Form2;
+    TForm4& graph = *forms.Form4;
+    graph.holdCurveItem->trigger();
+    pick(window.ComboBox1, 1);
+    window.Button2->click();
+    graph.holdCurveItem->trigger();
+    pick(window.ComboBox1, 2);
+    window.Button2->click();
+    const QPoint corner = chartPoint(graph, 2, 16);
+    const QPoint oppositeCorner = chartPoint(graph, 6.2, 0);
+    QTest::mousePress(graph.Chart1, Qt::LeftButton, {}, corner);
+    movePointer(graph.Chart1, oppositeCorner, Qt::LeftButton);
+    QTest::mouseRelease(graph.Chart1, Qt::LeftButton, {}, oppositeCorner);
+    pictures.window(QStringLiteral("graph-zoom-held"), graph);
+    graph.clearHeldItem->trigger();
+}
+
 void takeRadialPictures(Forms& forms, PictureFolder& pictures) {
     TForm2& window = *forms.Form2;
     window.Edit1->setText(QStringLiteral("3"));
@@ -249,6 +283,7 @@ void takeRadialPictures(Forms& forms, PictureFolder& pictures) {
             forms.Form12->Edit2->setText(QStringLiteral("радиальное"));
             waitForFolderList(*forms.Form12);
         });
+    takeHeldCurvesPicture(forms, pictures);
     forms.Form4->hide();
     window.hide();
 }
@@ -264,6 +299,10 @@ void takeGapPictures(Forms& forms, PictureFolder& pictures) {
     pictures.window(QStringLiteral("axial-window"), window);
     window.Button2->click();
     pictures.window(QStringLiteral("graph-axial-multimode"), *forms.Form4);
+    // The pointer over the curve at a gap of 2.5 µm reads the point there off the chart.
+    movePointer(forms.Form4->Chart1, chartPoint(*forms.Form4, 2.5, 10));
+    pictures.window(QStringLiteral("graph-readout"), *forms.Form4);
+    QTest::keyClick(forms.Form4->Chart1, Qt::Key_Escape);
     window.ComboBox1->setCurrentIndex(singleMode);
     window.Button2->click();
     pictures.window(QStringLiteral("graph-axial-single-mode"), *forms.Form4);

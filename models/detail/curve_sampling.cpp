@@ -13,23 +13,40 @@
 #include <thread>
 #include <vector>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 namespace models {
 
 namespace {
 
-// Measured in bench/curve_threading_bench.cpp: below about this many points the threads cost
-// more than they save, and chunks of this size keep the lock and the hand-over out of sight.
-constexpr std::size_t pointsWorthThreads = 4096;
+// Measured in bench/curve_threading_bench.cpp: helpers from the first point on break even
+// with one thread at about 8000 points; chunks of this size keep the hand-over small beside
+// the arithmetic and leave little for the last chunks to wait for.
+constexpr std::size_t pointsWorthThreads = 8192;
 constexpr std::size_t pointsPerChunk = 4096;
 // The calling thread computes too; beyond this many threads in all the gain flattens out.
 constexpr std::size_t mostCurveThreads = 4;
+
+// The processors this process may run on. hardware_concurrency counts the machine's whatever
+// the affinity mask allows, and threads sharing one processor only add their overhead.
+std::size_t usableProcessors() {
+    const std::size_t processors = std::thread::hardware_concurrency();
+#if defined(__linux__)
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+        return std::min<std::size_t>(processors, CPU_COUNT(&allowed));
+#endif
+    return processors;
+}
 
 } // namespace
 
 CurveThreading machineCurveThreading() {
     static const CurveThreading threading = [] {
         const std::size_t threads =
-            std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, mostCurveThreads);
+            std::clamp<std::size_t>(usableProcessors(), 1, mostCurveThreads);
         return CurveThreading{.helperThreads = threads - 1,
                               .pointsBeforeHelpers = pointsWorthThreads,
                               .chunkPoints = pointsPerChunk};
@@ -49,11 +66,11 @@ struct Chunk {
     bool computed = false;
 };
 
-// The chunks of one curve: claimed in order, their abscissas formed as they are claimed, under
-// the lock; computed on any thread with the lock released; delivered in order by the calling
-// thread. A ring of slots bounds how far the claims run ahead of the delivery; it is wide enough
-// for the calling thread to go on computing while a helper that holds the next chunk is
-// preempted. Guarded by the lock of the pool that runs it.
+// The chunks of one curve: claimed in order, their abscissas formed in that order, computed on
+// any thread with the lock released, delivered in order by the calling thread. A ring of slots
+// bounds how far the claims run ahead of the delivery; it is wide enough for the calling thread
+// to go on computing while a helper that holds the next chunk is preempted. Guarded by the lock
+// of the pool that runs it.
 class ChunkedRun {
     static constexpr std::size_t slotsPerThread = 4;
 
@@ -100,8 +117,8 @@ public:
         Chunk& chunk = slotOf(index);
         chunk.size = std::min(chunkPoints_, pointCount_ - index * chunkPoints_);
         const std::span<double> abscissas = chunk.abscissas.first(chunk.size);
-        curve_.nextAbscissas(abscissas);
         lock.unlock();
+        formAbscissas(index, abscissas);
         ChunkOutcome outcome =
             computeUnlessAbandoned(index, abscissas, chunk.attenuations.first(chunk.size));
         lock.lock();
@@ -115,6 +132,17 @@ public:
     void withdraw() { withdrawn_ = true; }
 
 private:
+    // The abscissas of a chunk follow from the last of the chunk before, so the claimers form
+    // them in the order of their chunks; apart from the main lock, which the forming would hold
+    // too long.
+    void formAbscissas(std::size_t index, std::span<double> abscissas) {
+        std::unique_lock lock(abscissaMutex_);
+        abscissasFormed_.wait(lock, [&] { return chunksWithAbscissas_ == index; });
+        curve_.nextAbscissas(abscissas);
+        ++chunksWithAbscissas_;
+        abscissasFormed_.notify_all();
+    }
+
     // Points in a piece of a chunk, between the tests whether the chunk is still wanted.
     static constexpr std::size_t pointsPerPiece = 256;
 
@@ -149,6 +177,9 @@ private:
     // never touched.
     std::unique_ptr<double[]> abscissas_;
     std::unique_ptr<double[]> attenuations_;
+    std::mutex abscissaMutex_;
+    std::condition_variable abscissasFormed_;
+    std::size_t chunksWithAbscissas_ = 0;
     std::size_t nextClaimed_ = 0;
     std::size_t nextDelivered_ = 0;
     // The first computed chunk that ends the curve: no later one is needed. Read without the

@@ -87,6 +87,12 @@ const CliCase cliCases[] = {
                     "Вид волокна: С градиентным профилем показателя преломления и  учетом мод "
                     "оболочки",
                     "Затухание 1.249387366083 дБ"})},
+    {.name = "radial 3/1 graded uniform attenuation alone",
+     .arguments = {"radial", "--offset", "1", "--kind", "3", "--value"},
+     .out = "1.44682794804057\n"},
+    {.name = "radial 3/6 step cladding: total loss alone",
+     .arguments = {"radial", "--offset", "6", "--kind", "2", "--value"},
+     .out = "полное затухание\n"},
     {.name = "radial 50/65 step uniform",
      .arguments = {"radial", "--radius", "50", "--offset", "65", "--kind", "1", "--efficiency"},
      .out = "0.168\n"},
@@ -139,6 +145,9 @@ const CliCase cliCases[] = {
     {.name = "gap 2 multimode by its Russian name",
      .arguments = {"gap", "--gap", "2", "--kind", "Многомодовое"},
      .out = gapLines("4.77121254719662", "Многомодовое", "2")},
+    {.name = "gap 2 multimode attenuation alone, comma",
+     .arguments = {"gap", "--gap", "2", "--kind", "multi", "--value", "--separator", ","},
+     .out = "4,77121254719662\n"},
     {.name = "gap 100 single-mode",
      .arguments = {"gap", "--gap", "100", "--kind", "single"},
      .out = gapLines("80.0020625419462", "Одномодовое", "100")},
@@ -176,6 +185,9 @@ const CliCase cliCases[] = {
      .out = joined({"Угол рассогласования = 0 (градусы)", "Показатель преломления среды = 1,0",
                     "Показатель преломления сердцевины = 5", "Показатель преломления оболочки = 4",
                     "Затухание = 0 дБ"})},
+    {.name = "angular initial texts attenuation alone",
+     .arguments = {"angular", "--value"},
+     .out = "0\n"},
     {.name = "angular point refused with the comma",
      .arguments = {"angular", "--angle", "1.5"},
      .err = "'1.5' is not a valid floating point value.\n",
@@ -488,7 +500,8 @@ TEST(CliCurves, CsvHasTheAxisTitlesAndSeventeenDigits) {
     const std::vector<std::string> commaRows = splitLines(comma.out);
     ASSERT_EQ(commaRows.size(), 92u);
     EXPECT_EQ(commaRows[0], "\xEF\xBB\xBFУгол рассогласования, градусы;Затухание, дБ\r");
-    EXPECT_EQ(commaRows[1], "0;0\r");
+    // The loss at 0 degrees is -0 (lg 1 times -10), written as the graph window's export does.
+    EXPECT_EQ(commaRows[1], "0;-0\r");
 }
 
 TEST(CliHelp, NamesEveryCommandWithAnExampleInRussian) {

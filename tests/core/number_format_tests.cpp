@@ -69,6 +69,9 @@ TEST(GeneralFormatRounding, DecidesHalfUpFromTheExactValueNotFromAShortRounding)
     EXPECT_EQ(core::formatGeneral(1.0000000000000004, "."), "1");
     // 9.180400959012605 is exactly 9.18040095901260499999807...: just below the half.
     EXPECT_EQ(core::formatGeneral(9.180400959012605, "."), "9.1804009590126");
+    // Both read ...50 at 17 digits; exactly 538.47925725904849514... and 223.19655705089050456...
+    EXPECT_EQ(core::formatGeneral(538.4792572590485, "."), "538.479257259048");
+    EXPECT_EQ(core::formatGeneral(223.1965570508905, "."), "223.196557050891");
 }
 
 TEST(GeneralFormatRoundTrip, TextsConvertBackToTheValueTheyShow) {

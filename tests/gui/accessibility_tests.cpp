@@ -9,6 +9,7 @@
 #include "tests/support/gui_actions.h"
 #include "tests/support/modal.h"
 #include "toolkit/accessibility.h"
+#include "toolkit/chart.h"
 #include "toolkit/completing_combo_box.h"
 #include "toolkit/guard.h"
 #include "toolkit/shell_folders.h"
@@ -419,6 +420,36 @@ TEST(Accessibility, TheChartSummarisesTheRequestedCurve) {
               "Ось y: Затухание, дБ, от 0 до 1,48848. Точек: 91.");
     EXPECT_EQ(spokenName(QAccessible::queryAccessibleInterface(session.forms.Form4.get())),
               "График зависимости потерь от угла рассогласования");
+}
+
+TEST(Accessibility, TheChartsReadoutIsItsTextWhileItShows) {
+    Session session;
+    QTest::mouseClick(session.forms.Form8->Button2, Qt::LeftButton);
+    toolkit::Chart& chart = *session.forms.Form4->Chart1;
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&chart);
+    ASSERT_NE(node->textInterface(), nullptr);
+    EXPECT_EQ(node->text(QAccessible::Value), "");
+
+    chart.showReadoutAt(chart.plotTransform().plotArea().center());
+    ASSERT_TRUE(chart.readoutShown());
+    const QString readout = node->text(QAccessible::Value);
+    EXPECT_TRUE(readout.startsWith("Угол рассогласования = ")) << readout.toStdString();
+    EXPECT_EQ(node->textInterface()->text(0, node->textInterface()->characterCount()), readout);
+
+    chart.hideReadout();
+    EXPECT_EQ(node->textInterface()->characterCount(), 0);
+}
+
+TEST(Accessibility, TheChartWritesSmallValuesWithTheWindowsExponent) {
+    Session session;
+    TForm2& window = *session.forms.Form2;
+    gui_test::pickFromList(window.ComboBox1, 0);
+    QTest::mouseClick(window.Button2, Qt::LeftButton);
+
+    const QString summary = QAccessible::queryAccessibleInterface(session.forms.Form4->Chart1)
+                                ->text(QAccessible::Description);
+    EXPECT_EQ(summary, "Ось x: Смещение, мкм, от 0,0001 до 4,6801. "
+                       "Ось y: Затухание, дБ, от 9,26505E-5 до 28,0171. Точек: 469.");
 }
 
 TEST(Accessibility, TheErrorBoxIsDescribedByItsText) {

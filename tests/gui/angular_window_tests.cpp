@@ -15,7 +15,6 @@
 
 namespace {
 
-using gui_test::ModalWatcher;
 using gui_test::typeInto;
 
 struct Fields {
@@ -124,28 +123,27 @@ const CalculationCase calculationCases[] = {
      .error = "Floating point overflow."},
 };
 
-TEST_P(AngularWindow, CalculationShowsTheLossOrFailsChangingNothing) {
-    for (const CalculationCase& row : calculationCases) {
-        SCOPED_TRACE(row.name);
-        Session session(GetParam());
-        session.type(row.fields);
-        session.press();
-        if (*row.error != '\0') {
-            ASSERT_EQ(session.watcher.seen().size(), 1u);
-            EXPECT_EQ(session.watcher.seen().front().objectName, "ErrorBox");
-            EXPECT_EQ(session.watcher.seen().front().text, row.error);
-            EXPECT_EQ(session.window.Label4->text(), "");
-            EXPECT_EQ(session.window.Memo1.count(), 0);
-            continue;
-        }
-        EXPECT_TRUE(session.watcher.seen().empty());
-        if (row.attenuation == 0)
-            EXPECT_EQ(session.window.Label4->text(), "0");
-        else
-            EXPECT_NEAR(session.shownAttenuation(), row.attenuation, row.tolerance);
-        EXPECT_EQ(session.window.Memo1.lines(),
-                  reportLines(row.fields, session.window.Label4->text()));
+CASE_TABLE_TEST_SUITE(AngularWindowCalculationRows, CalculationCase, calculationCases);
+
+TEST_P(AngularWindowCalculationRows, CalculationShowsTheLossOrFailsChangingNothing) {
+    const CalculationCase& row = this->row();
+    Session session(separator());
+    session.type(row.fields);
+    session.press();
+    if (*row.error != '\0') {
+        ASSERT_EQ(session.watcher.seen().size(), 1u);
+        EXPECT_EQ(session.watcher.seen().front().objectName, "ErrorBox");
+        EXPECT_EQ(session.watcher.seen().front().text, row.error);
+        EXPECT_EQ(session.window.Label4->text(), "");
+        EXPECT_EQ(session.window.Memo1.count(), 0);
+        return;
     }
+    EXPECT_TRUE(session.watcher.seen().empty());
+    if (row.attenuation == 0)
+        EXPECT_EQ(session.window.Label4->text(), "0");
+    else
+        EXPECT_NEAR(session.shownAttenuation(), row.attenuation, row.tolerance);
+    EXPECT_EQ(session.window.Memo1.lines(), reportLines(row.fields, session.window.Label4->text()));
 }
 
 TEST_P(AngularWindow, AFailureKeepsThePreviousResultAndReport) {

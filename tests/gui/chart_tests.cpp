@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -363,6 +364,31 @@ TEST(Chart, DrawsTheCurrentContentAfterEachChange) {
 
 // Hundreds of points per pixel column draw like the polyline through all of them: every blue
 // pixel of either picture lies next to one of the other, and nine in ten are shared.
+// Within the plot area every blue pixel of the chart lies next to one of the polyline through
+// every point, and the other way round; nine in ten are shared.
+void expectDrawnLikeEveryPoint(const GraphChart& graph) {
+    const QImage reduced = graph.chart.renderImage();
+    const QImage everyPoint = everyPointDrawn(graph.chart, graph.plotted);
+    const QRect inside = graph.chart.plotTransform().plotArea().adjusted(1, 1, -1, -1);
+    int shared = 0;
+    int either = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const bool inReduced = reduced.pixel(x, y) == blue;
+            const bool inEveryPoint = everyPoint.pixel(x, y) == blue;
+            shared += inReduced && inEveryPoint;
+            either += inReduced || inEveryPoint;
+            if (inReduced && !inEveryPoint) {
+                ASSERT_TRUE(hasColourNear(everyPoint, {x, y}, 1, blue)) << x << ", " << y;
+            }
+            if (inEveryPoint && !inReduced) {
+                ASSERT_TRUE(hasColourNear(reduced, {x, y}, 1, blue)) << x << ", " << y;
+            }
+        }
+    EXPECT_GT(either, 600);
+    EXPECT_GE(shared, either * 9 / 10);
+}
+
 TEST(Chart, ManyPointsDrawLikeEveryPoint) {
     struct Case {
         const char* name;
@@ -380,27 +406,100 @@ TEST(Chart, ManyPointsDrawLikeEveryPoint) {
             const double x = 0.0001 + 0.01 * index;
             graph.plotted.append(x, test.attenuation(x));
         }
-        const QImage reduced = graph.chart.renderImage();
-        const QImage everyPoint = everyPointDrawn(graph.chart, graph.plotted);
-
-        int shared = 0;
-        int either = 0;
-        for (int y = 0; y < reduced.height(); ++y)
-            for (int x = 0; x < reduced.width(); ++x) {
-                const bool inReduced = reduced.pixel(x, y) == blue;
-                const bool inEveryPoint = everyPoint.pixel(x, y) == blue;
-                shared += inReduced && inEveryPoint;
-                either += inReduced || inEveryPoint;
-                if (inReduced && !inEveryPoint) {
-                    ASSERT_TRUE(hasColourNear(everyPoint, {x, y}, 1, blue)) << x << ", " << y;
-                }
-                if (inEveryPoint && !inReduced) {
-                    ASSERT_TRUE(hasColourNear(reduced, {x, y}, 1, blue)) << x << ", " << y;
-                }
-            }
-        EXPECT_GT(either, 600);
-        EXPECT_GE(shared, either * 9 / 10);
+        expectDrawnLikeEveryPoint(graph);
     }
+}
+
+TEST(LineSeries, ClearGivesTheMemoryBack) {
+    GraphChart graph;
+    graph.append(radialCurve(100000));
+    graph.plotted.clear();
+    EXPECT_EQ(graph.plotted.points().capacity(), 0u);
+}
+
+TEST(LineSeries, FindsTheNearestPointByItsAbscissa) {
+    struct Case {
+        const char* name;
+        double x;
+        std::optional<QPointF> nearest;
+    };
+    GraphChart graph;
+    EXPECT_EQ(graph.plotted.nearestPoint(1), std::nullopt);
+    graph.append({{1, 10}, {2, 20}, {2, 21}, {4, 40}});
+    const Case cases[] = {
+        {.name = "before the first", .x = -5, .nearest = QPointF(1, 10)},
+        {.name = "on a point", .x = 1, .nearest = QPointF(1, 10)},
+        {.name = "nearer the lower", .x = 1.4, .nearest = QPointF(1, 10)},
+        {.name = "halfway: the lower", .x = 1.5, .nearest = QPointF(1, 10)},
+        {.name = "nearer the upper: the first of its run", .x = 1.6, .nearest = QPointF(2, 20)},
+        {.name = "above a run: its last", .x = 2.9, .nearest = QPointF(2, 21)},
+        {.name = "after the last", .x = 100, .nearest = QPointF(4, 40)},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        EXPECT_EQ(graph.plotted.nearestPoint(test.x), test.nearest);
+    }
+}
+
+// Zoomed into a curve of 200,000 points, the visible part draws like every point of it, and
+// nothing of the curve reaches outside the plot area.
+TEST(Chart, AZoomedViewDrawsLikeEveryVisiblePoint) {
+    GraphChart graph;
+    for (int index = 0; index < 200000; ++index) {
+        const double x = 0.0001 + 0.01 * index;
+        graph.plotted.append(x, std::sin(3 * x) * x / 2000 + x / 1000);
+    }
+    const QRect whole = graph.chart.plotTransform().plotArea();
+    graph.chart.zoomToRectangle(QRect(whole.left() + whole.width() / 3,
+                                      whole.top() + whole.height() / 4, whole.width() / 6,
+                                      whole.height() / 2));
+    ASSERT_TRUE(graph.chart.isZoomed());
+    expectDrawnLikeEveryPoint(graph);
+
+    const QRect plot = graph.chart.plotTransform().plotArea();
+    const QImage image = graph.chart.renderImage();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!plot.contains(x, y)) {
+                ASSERT_NE(image.pixel(x, y), blue) << x << ", " << y;
+            }
+        }
+    }
+}
+
+TEST(Chart, AZoomedAxisIsTickedInsideItsRangeAndStopsAtAWidthTheNumbersCanTell) {
+    GraphChart graph;
+    graph.append(radialCurve(469));
+    for (int press = 0; press < 200; ++press)
+        graph.chart.zoomAround(graph.chart.plotTransform().plotArea().center(), 0.5);
+    const toolkit::ValueRange range = graph.chart.visibleRange();
+    EXPECT_GT(range.highestX - range.lowestX, 4.68 * 1e-9 * 0.99);
+    EXPECT_LT(range.highestX - range.lowestX, 4.68 * 1e-6);
+    graph.chart.showWholeCurves();
+    EXPECT_FALSE(graph.chart.isZoomed());
+    for (int press = 0; press < 100; ++press)
+        graph.chart.zoomAround(graph.chart.plotTransform().plotArea().center(), 2);
+    EXPECT_LE(graph.chart.visibleRange().highestX - graph.chart.visibleRange().lowestX,
+              4.68 * 1e3 * 1.01);
+}
+
+// Without axis titles the readout's text is short enough for the plot.
+TEST(Chart, ReadoutIsDrawnUnturnedOverThePlot) {
+    GraphChart graph;
+    graph.append(radialCurve(300));
+    const QRect plotArea = graph.chart.plotTransform().plotArea();
+    const QImage withoutReadout = graph.chart.renderImage().convertToFormat(QImage::Format_RGB32);
+    graph.chart.showReadoutAt(plotArea.center());
+    const QImage onScreen = graph.chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(onScreen.size(), withoutReadout.size());
+    int changedInside = 0;
+    int changedOutside = 0;
+    for (int y = 0; y < onScreen.height(); ++y)
+        for (int x = 0; x < onScreen.width(); ++x)
+            if (onScreen.pixel(x, y) != withoutReadout.pixel(x, y))
+                ++(plotArea.contains(x, y) ? changedInside : changedOutside);
+    EXPECT_GT(changedInside, 0);
+    EXPECT_EQ(changedOutside, 0);
 }
 
 } // namespace

@@ -14,8 +14,7 @@ using gui_test::typeInto;
 
 const QString blanks(23, ' ');
 
-// A fresh set of windows with the axial gap parameter window shown. The save dialog is closed
-// without saving; each showing records the name its gap table target offered.
+// The session with this window, and what a user does to it.
 struct Session : gui_test::ParameterSession<TForm10, &Forms::Form10> {
     explicit Session(const char* separator)
         : ParameterSession(separator, SaveTarget::GapTable) {}
@@ -81,19 +80,19 @@ const PickCase pickCases[] = {
     {.name = "n2 above n1: a negative gap", .n2 = "3", .gap = "-0.317256562737227"},
 };
 
-TEST_P(GapParameterWindow, APickShowsTheGapAndRevealsTheSaveButton) {
-    for (const PickCase& row : pickCases) {
-        SCOPED_TRACE(row.name);
-        Session session(GetParam());
-        session.typeFields(row.attenuation, row.n0, row.n1, row.n2);
-        if (row.kind)
-            session.chooseKind();
-        session.pickRadius(row.radius);
-        EXPECT_EQ(session.window.Edit5->text(), shown(row.gap));
-        EXPECT_EQ(session.window.BitBtn1->isHidden(), *row.gap == '\0');
-        EXPECT_TRUE(session.watcher.seen().empty());
-        EXPECT_EQ(session.window.Memo1.count(), 0);
-    }
+CASE_TABLE_TEST_SUITE(GapParameterWindowPickRows, PickCase, pickCases);
+
+TEST_P(GapParameterWindowPickRows, APickShowsTheGapAndRevealsTheSaveButton) {
+    const PickCase& row = this->row();
+    Session session(separator());
+    session.typeFields(row.attenuation, row.n0, row.n1, row.n2);
+    if (row.kind)
+        session.chooseKind();
+    session.pickRadius(row.radius);
+    EXPECT_EQ(session.window.Edit5->text(), shown(row.gap));
+    EXPECT_EQ(session.window.BitBtn1->isHidden(), *row.gap == '\0');
+    EXPECT_TRUE(session.watcher.seen().empty());
+    EXPECT_EQ(session.window.Memo1.count(), 0);
 }
 
 TEST_P(GapParameterWindow, TypedTextCompletesToTheFirstItemAndCountsAsAChoice) {
@@ -143,18 +142,18 @@ const PickFaultCase pickFaults[] = {
      .message = "Floating point overflow."},
 };
 
-TEST_P(GapParameterWindow, APickFaultKeepsTheLastGap) {
-    for (const PickFaultCase& row : pickFaults) {
-        SCOPED_TRACE(row.name);
-        Session session(GetParam());
-        session.chooseKind();
-        session.pickRadius(3);
-        session.typeFields(row.attenuation, row.n0, row.n1, row.n2);
-        session.pickRadius(4);
-        EXPECT_EQ(session.errors(), QStringList({row.message}));
-        EXPECT_EQ(session.window.Edit5->text(), shown("0.190353937642336"));
-        EXPECT_EQ(session.window.Memo1.count(), 0);
-    }
+CASE_TABLE_TEST_SUITE(GapParameterWindowPickFaultRows, PickFaultCase, pickFaults);
+
+TEST_P(GapParameterWindowPickFaultRows, APickFaultKeepsTheLastGap) {
+    const PickFaultCase& row = this->row();
+    Session session(separator());
+    session.chooseKind();
+    session.pickRadius(3);
+    session.typeFields(row.attenuation, row.n0, row.n1, row.n2);
+    session.pickRadius(4);
+    EXPECT_EQ(session.errors(), QStringList({row.message}));
+    EXPECT_EQ(session.window.Edit5->text(), shown("0.190353937642336"));
+    EXPECT_EQ(session.window.Memo1.count(), 0);
 }
 
 TEST_P(GapParameterWindow, AFaultAfterTheTestsStillRevealsTheButton) {
@@ -256,23 +255,23 @@ const TableFaultCase tableFaults[] = {
      .lines = 5 + 9},
 };
 
-TEST_P(GapParameterWindow, ATableFaultLeavesWhatWasInsertedAndOpensNoDialog) {
-    for (const TableFaultCase& row : tableFaults) {
-        SCOPED_TRACE(row.name);
-        Session session(GetParam());
-        session.chooseKind();
-        session.pickRadius(3);
-        session.typeFields(row.attenuation, "1", row.n1, row.n2);
-        session.save();
-        EXPECT_EQ(session.watcher.seenNames(), QStringList({"ErrorBox"}));
-        EXPECT_EQ(session.errors(), QStringList({row.message}));
-        const QStringList lines = session.window.Memo1.lines();
-        ASSERT_EQ(lines.size(), row.lines);
-        if (row.lines > 5) {
-            EXPECT_TRUE(lines.last().startsWith("11" + blanks));
-        }
-        EXPECT_FALSE(session.dialog.isArmed(SaveTarget::GapTable));
+CASE_TABLE_TEST_SUITE(GapParameterWindowTableFaultRows, TableFaultCase, tableFaults);
+
+TEST_P(GapParameterWindowTableFaultRows, ATableFaultLeavesWhatWasInsertedAndOpensNoDialog) {
+    const TableFaultCase& row = this->row();
+    Session session(separator());
+    session.chooseKind();
+    session.pickRadius(3);
+    session.typeFields(row.attenuation, "1", row.n1, row.n2);
+    session.save();
+    EXPECT_EQ(session.watcher.seenNames(), QStringList({"ErrorBox"}));
+    EXPECT_EQ(session.errors(), QStringList({row.message}));
+    const QStringList lines = session.window.Memo1.lines();
+    ASSERT_EQ(lines.size(), row.lines);
+    if (row.lines > 5) {
+        EXPECT_TRUE(lines.last().startsWith("11" + blanks));
     }
+    EXPECT_FALSE(session.dialog.isArmed(SaveTarget::GapTable));
 }
 
 } // namespace

@@ -19,7 +19,6 @@
 
 namespace {
 
-using gui_test::ModalWatcher;
 using gui_test::typeInto;
 
 // The field texts of the window, in the order of its report lines' fields.
@@ -46,8 +45,7 @@ QStringList reportLines(const Fields& fields, Kind kind, const QString& attenuat
             "Затухание = " + attenuation + " дБ"};
 }
 
-// A fresh set of windows with the axial gap window shown; the fibre kind notice is answered by
-// its "OK", message boxes by theirs, and every modal window is recorded.
+// The session with this window, and what a user does to it.
 struct Session : gui_test::Session<TForm3, &Forms::Form3> {
     using gui_test::Session<TForm3, &Forms::Form3>::Session;
 
@@ -199,33 +197,33 @@ const PressCase pressCases[] = {
      .reset = true},
 };
 
-TEST_P(GapWindow, PressShowsTheResultOrResetsOrFailsChangingNothing) {
-    for (const PressCase& row : pressCases) {
-        SCOPED_TRACE(row.name);
-        Session session(GetParam());
-        session.choose(row.kind);
-        if (row.pasted)
-            session.paste(row.fields);
-        else
-            session.type(row.fields);
-        expectFields(session.shownFields(), row.fields);
+CASE_TABLE_TEST_SUITE(GapWindowPressRows, PressCase, pressCases);
 
-        session.press();
-        const bool fails = *row.error != '\0';
-        if (fails) {
-            ASSERT_EQ(session.watcher.seen().size(), 1u);
-            EXPECT_EQ(session.watcher.seen().front().objectName, "ErrorBox");
-            EXPECT_EQ(session.watcher.seen().front().text, row.error);
-        } else {
-            EXPECT_TRUE(session.watcher.seen().empty());
-        }
-        const Fields expectedFields = row.reset ? initialTexts : row.fields;
-        expectFields(session.shownFields(), expectedFields);
-        EXPECT_EQ(session.window.Label7->text(), shown(row.attenuation));
-        const QStringList expectedReport =
-            fails ? QStringList() : reportLines(expectedFields, row.kind, shown(row.attenuation));
-        EXPECT_EQ(session.window.Memo1.lines(), expectedReport);
+TEST_P(GapWindowPressRows, PressShowsTheResultOrResetsOrFailsChangingNothing) {
+    const PressCase& row = this->row();
+    Session session(separator());
+    session.choose(row.kind);
+    if (row.pasted)
+        session.paste(row.fields);
+    else
+        session.type(row.fields);
+    expectFields(session.shownFields(), row.fields);
+
+    session.press();
+    const bool fails = *row.error != '\0';
+    if (fails) {
+        ASSERT_EQ(session.watcher.seen().size(), 1u);
+        EXPECT_EQ(session.watcher.seen().front().objectName, "ErrorBox");
+        EXPECT_EQ(session.watcher.seen().front().text, row.error);
+    } else {
+        EXPECT_TRUE(session.watcher.seen().empty());
     }
+    const Fields expectedFields = row.reset ? initialTexts : row.fields;
+    expectFields(session.shownFields(), expectedFields);
+    EXPECT_EQ(session.window.Label7->text(), shown(row.attenuation));
+    const QStringList expectedReport =
+        fails ? QStringList() : reportLines(expectedFields, row.kind, shown(row.attenuation));
+    EXPECT_EQ(session.window.Memo1.lines(), expectedReport);
 }
 
 TEST_P(GapWindow, AResetOrANoticeRepeatsThePreviousResult) {
@@ -277,92 +275,96 @@ TEST_P(GapWindow, ThreePressesLeaveTwentyOneLinesNewestFirst) {
                   reportLines(initialTexts, None, ""));
 }
 
-TEST_P(GapWindow, PastedNonDigitsStopThePressNamingTheText) {
-    const struct {
-        const char* name;
-        Fields fields;
-        const char* message;
-    } cases[] = {
-        {"first character of the gap", {.gap = "x5"}, "'x' is not a valid integer value."},
-        {"first character of the radius", {.radius = "a"}, "'a' is not a valid integer value."},
-        {"the gap's first character before the radius's",
-         {.radius = "a", .gap = "x5"},
-         "'x' is not a valid integer value."},
-        {"the first characters before the lengths",
-         {.radius = "a", .medium = "12"},
-         "'a' is not a valid integer value."},
-        {"a one-character gap is converted whole",
-         {.gap = "x"},
-         "'x' is not a valid integer value."},
-        {"the whole gap", {.gap = "5x"}, "'5x' is not a valid integer value."},
-        {"the whole gap before the whole radius",
-         {.radius = "3a", .gap = "5x"},
-         "'5x' is not a valid integer value."},
-        {"the whole radius before n0",
-         {.radius = "3a", .medium = "x"},
-         "'3a' is not a valid integer value."},
-        {"n0 before n1 and n2",
-         {.medium = "x", .core = "y", .cladding = "z"},
-         "'x' is not a valid integer value."},
-        {"n1 before n2", {.core = "y", .cladding = "z"}, "'y' is not a valid integer value."},
-        {"n2", {.cladding = "+"}, "'+' is not a valid integer value."},
-    };
-    for (const auto& row : cases) {
-        SCOPED_TRACE(row.name);
-        Session session(GetParam());
-        session.choose(Multimode);
-        session.type({.gap = "2"});
-        session.press();
-        const QStringList report = session.window.Memo1.lines();
+struct PasteCase {
+    const char* name;
+    Fields fields;
+    const char* message;
+};
 
-        session.paste(row.fields);
-        session.press();
-        ASSERT_EQ(session.watcher.seen().size(), 1u);
-        EXPECT_EQ(session.watcher.seen().front().objectName, "ErrorBox");
-        EXPECT_EQ(session.watcher.seen().front().text, row.message);
-        expectFields(session.shownFields(), row.fields);
-        EXPECT_EQ(session.window.Label7->text(), shown("4.77121254719662"));
-        EXPECT_EQ(session.window.Memo1.lines(), report);
-    }
+const PasteCase pastes[] = {
+    {"first character of the gap", {.gap = "x5"}, "'x' is not a valid integer value."},
+    {"first character of the radius", {.radius = "a"}, "'a' is not a valid integer value."},
+    {"the gap's first character before the radius's",
+     {.radius = "a", .gap = "x5"},
+     "'x' is not a valid integer value."},
+    {"the first characters before the lengths",
+     {.radius = "a", .medium = "12"},
+     "'a' is not a valid integer value."},
+    {"a one-character gap is converted whole", {.gap = "x"}, "'x' is not a valid integer value."},
+    {"the whole gap", {.gap = "5x"}, "'5x' is not a valid integer value."},
+    {"the whole gap before the whole radius",
+     {.radius = "3a", .gap = "5x"},
+     "'5x' is not a valid integer value."},
+    {"the whole radius before n0",
+     {.radius = "3a", .medium = "x"},
+     "'3a' is not a valid integer value."},
+    {"n0 before n1 and n2",
+     {.medium = "x", .core = "y", .cladding = "z"},
+     "'x' is not a valid integer value."},
+    {"n1 before n2", {.core = "y", .cladding = "z"}, "'y' is not a valid integer value."},
+    {"n2", {.cladding = "+"}, "'+' is not a valid integer value."},
+};
+
+CASE_TABLE_TEST_SUITE(GapWindowPasteRows, PasteCase, pastes);
+
+TEST_P(GapWindowPasteRows, PastedNonDigitsStopThePressNamingTheText) {
+    const PasteCase& row = this->row();
+    Session session(separator());
+    session.choose(Multimode);
+    session.type({.gap = "2"});
+    session.press();
+    const QStringList report = session.window.Memo1.lines();
+
+    session.paste(row.fields);
+    session.press();
+    ASSERT_EQ(session.watcher.seen().size(), 1u);
+    EXPECT_EQ(session.watcher.seen().front().objectName, "ErrorBox");
+    EXPECT_EQ(session.watcher.seen().front().text, row.message);
+    expectFields(session.shownFields(), row.fields);
+    EXPECT_EQ(session.window.Label7->text(), shown("4.77121254719662"));
+    EXPECT_EQ(session.window.Memo1.lines(), report);
 }
 
-TEST_P(GapWindow, TheKeyFiltersLetThroughIndexDigitsAndDecimalDigits) {
-    const struct {
-        const char* name;
-        std::function<void(QLineEdit*)> keys;
-        const char* index;  // what an index field then holds
-        const char* length; // what the radius or the gap field then holds
-    } typings[] = {
-        {"digits and other characters", [](QLineEdit* field) { typeInto(field, "0123456789"); },
-         "12345", "0123456789"},
-        {"signs, separators, letters and blanks",
-         [](QLineEdit* field) { typeInto(field, "+-.,eE a3"); }, "3", "3"},
-        {"backspace",
-         [](QLineEdit* field) {
-             typeInto(field, "123");
-             QTest::keyClick(field, Qt::Key_Backspace);
-         },
-         "12", "12"},
-        {"Ctrl+V pastes what the filter would drop",
-         [](QLineEdit* field) {
-             typeInto(field, "2");
-             QGuiApplication::clipboard()->setText("x9");
-             QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-         },
-         "2x9", "2x9"},
-    };
-    for (const auto& typing : typings) {
-        SCOPED_TRACE(typing.name);
-        Session session(GetParam());
-        TForm3& window = session.window;
-        for (QLineEdit* field : {window.Edit1, window.Edit2, window.Edit5}) {
-            typing.keys(field);
-            EXPECT_EQ(field->text(), typing.index);
-        }
-        for (QLineEdit* field : {window.Edit3, window.Edit4}) {
-            typing.keys(field);
-            EXPECT_EQ(field->text(), typing.length);
-        }
+struct TypingCase {
+    const char* name;
+    std::function<void(QLineEdit*)> keys;
+    const char* index;  // what an index field then holds
+    const char* length; // what the radius or the gap field then holds
+};
+
+const TypingCase typings[] = {
+    {"digits and other characters", [](QLineEdit* field) { typeInto(field, "0123456789"); },
+     "12345", "0123456789"},
+    {"signs, separators, letters and blanks",
+     [](QLineEdit* field) { typeInto(field, "+-.,eE a3"); }, "3", "3"},
+    {"backspace",
+     [](QLineEdit* field) {
+         typeInto(field, "123");
+         QTest::keyClick(field, Qt::Key_Backspace);
+     },
+     "12", "12"},
+    {"Ctrl+V pastes what the filter would drop",
+     [](QLineEdit* field) {
+         typeInto(field, "2");
+         QGuiApplication::clipboard()->setText("x9");
+         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+     },
+     "2x9", "2x9"},
+};
+
+CASE_TABLE_TEST_SUITE(GapWindowTypingRows, TypingCase, typings);
+
+TEST_P(GapWindowTypingRows, TheKeyFiltersLetThroughIndexDigitsAndDecimalDigits) {
+    const TypingCase& typing = row();
+    Session session(separator());
+    TForm3& window = session.window;
+    for (QLineEdit* field : {window.Edit1, window.Edit2, window.Edit5}) {
+        typing.keys(field);
+        EXPECT_EQ(field->text(), typing.index);
+    }
+    for (QLineEdit* field : {window.Edit3, window.Edit4}) {
+        typing.keys(field);
+        EXPECT_EQ(field->text(), typing.length);
     }
 }
 
@@ -441,28 +443,32 @@ TEST_P(GapWindow, TheGraphWithoutAKindIsEmptyAndShowsNoNotice) {
     expectGapTitles(graph);
 }
 
-TEST_P(GapWindow, TheGraphConvertsRadiusThenIndicesNamingTheFirstBadOne) {
-    const struct {
-        Fields fields;
-        const char* message;
-    } cases[] = {
-        {{.radius = "3a", .medium = "x"}, "'3a' is not a valid integer value."},
-        {{.medium = "x", .core = "y"}, "'x' is not a valid integer value."},
-        {{.core = "y", .cladding = "z"}, "'y' is not a valid integer value."},
-        {{.cladding = ""}, "'' is not a valid integer value."},
-    };
-    for (const auto& row : cases) {
-        SCOPED_TRACE(row.message);
-        Session session(GetParam());
-        session.choose(SingleMode);
-        session.paste(row.fields);
-        session.requestGraph();
-        ASSERT_EQ(session.watcher.seen().size(), 1u);
-        EXPECT_EQ(session.watcher.seen().front().text, row.message);
-        EXPECT_FALSE(session.forms.Form4->isVisible());
-        EXPECT_EQ(session.forms.Form4->Series3->count(), 0u);
-        expectGapTitles(*session.forms.Form4);
-    }
+struct GraphFaultCase {
+    const char* name;
+    Fields fields;
+    const char* message;
+};
+
+const GraphFaultCase graphFaults[] = {
+    {"radius before n0", {.radius = "3a", .medium = "x"}, "'3a' is not a valid integer value."},
+    {"n0 before n1", {.medium = "x", .core = "y"}, "'x' is not a valid integer value."},
+    {"n1 before n2", {.core = "y", .cladding = "z"}, "'y' is not a valid integer value."},
+    {"an empty n2", {.cladding = ""}, "'' is not a valid integer value."},
+};
+
+CASE_TABLE_TEST_SUITE(GapWindowGraphFaultRows, GraphFaultCase, graphFaults);
+
+TEST_P(GapWindowGraphFaultRows, TheGraphConvertsRadiusThenIndicesNamingTheFirstBadOne) {
+    const GraphFaultCase& row = this->row();
+    Session session(separator());
+    session.choose(SingleMode);
+    session.paste(row.fields);
+    session.requestGraph();
+    ASSERT_EQ(session.watcher.seen().size(), 1u);
+    EXPECT_EQ(session.watcher.seen().front().text, row.message);
+    EXPECT_FALSE(session.forms.Form4->isVisible());
+    EXPECT_EQ(session.forms.Form4->Series3->count(), 0u);
+    expectGapTitles(*session.forms.Form4);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "app/forms.h"
 #include "output/Unit12.h"
 #include "output/Unit4.h"
+#include "tests/support/gui_actions.h"
 #include "tests/support/modal.h"
 #include "tests/support/report_file.h"
 #include "toolkit/completing_combo_box.h"
@@ -15,6 +16,8 @@
 #include "windows/calculation/Unit2.h"
 #include "windows/calculation/Unit3.h"
 #include "windows/calculation/Unit8.h"
+#include "windows/parameter/Unit10.h"
+#include "windows/parameter/Unit11.h"
 #include "windows/parameter/Unit9.h"
 
 #include <QAction>
@@ -51,7 +54,8 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
 }
 
 void type(const QString& text) {
-    QTest::keyClicks(keyTarget(), text);
+    for (const QChar character : text)
+        gui_test::typeCharacter(keyTarget(), character);
 }
 
 // Presses Tab until `control` has the focus; fails if it is not in the tab order.
@@ -61,9 +65,9 @@ void tabTo(QWidget* control) {
     ASSERT_EQ(QApplication::focusWidget(), control) << "not reached with Tab";
 }
 
-// Runs a menu item as a user does without a mouse: F10 opens the first menu of the active
-// window, Right the next menus, Down the items, Enter runs the item.
-void runFromMenu(QAction* item) {
+// Highlights a menu item as a user does without a mouse: F10 opens the first menu of the active
+// window, Right the next menus, Down the items.
+void reachInMenu(QAction* item) {
     press(Qt::Key_F10);
     for (int presses = 0; presses < keyLimit; ++presses) {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -76,6 +80,11 @@ void runFromMenu(QAction* item) {
     for (int presses = 0; presses < keyLimit && menu->activeAction() != item; ++presses)
         press(Qt::Key_Down);
     ASSERT_EQ(menu->activeAction(), item) << "not reached with the arrow keys";
+}
+
+// Runs the highlighted item with Enter.
+void runFromMenu(QAction* item) {
+    reachInMenu(item);
     press(Qt::Key_Return);
 }
 
@@ -226,6 +235,106 @@ TEST_F(KeyboardOnly, AParameterWindowComputesAndSavesItsTable) {
     EXPECT_EQ(table.at(4), "3                       0.96408639972993");
 }
 
+// The other four task windows: one calculation or table and its save each, keys only.
+struct TaskCase {
+    std::string name;
+    int kind;
+    int task;
+    const char* window;
+    std::function<void(const Forms&)> keys;
+    QString expectLine;
+    int line;
+};
+
+std::string taskName(const testing::TestParamInfo<TaskCase>& info) {
+    return info.param.name;
+}
+
+class EveryTaskWindow : public KeyboardOnly, public testing::WithParamInterface<TaskCase> {};
+
+TEST_P(EveryTaskWindow, ComputesAndSavesWithKeysOnly) {
+    const TaskCase& row = GetParam();
+    whenOpen("Form12", [&] { saveAs("saved"); });
+    whenOpen(row.window, [&] { row.keys(forms); });
+    chooseTask(row.kind, row.task);
+
+    EXPECT_EQ(watcher.seenNames(), QStringList({row.window, "Form12"}));
+    EXPECT_EQ(gui_test::readReportFile(written("saved.txt")).value(row.line), row.expectLine);
+}
+
+const TaskCase taskCases[] = {
+    {.name = "axial_gap_calculation",
+     .kind = 1,
+     .task = 0,
+     .window = "Form3",
+     .keys =
+         [](const Forms& f) {
+             TForm3& window = *f.Form3;
+             tabTo(window.ComboBox1);
+             press(Qt::Key_End); // "Многомодовое"
+             tabTo(window.Button1);
+             press(Qt::Key_Space);
+             EXPECT_EQ(window.Label7->text(), "0");
+             runFromMenu(window.N4);
+             backTo(window);
+             runFromMenu(window.N5);
+         },
+     .expectLine = "Затухание = 0 дБ",
+     .line = 6},
+    {.name = "angular_calculation",
+     .kind = 2,
+     .task = 0,
+     .window = "Form8",
+     .keys =
+         [](const Forms& f) {
+             TForm8& window = *f.Form8;
+             tabTo(window.Button1);
+             press(Qt::Key_Space);
+             EXPECT_EQ(window.Label4->text(), "0");
+             runFromMenu(window.N4);
+             backTo(window);
+             runFromMenu(window.N5);
+         },
+     .expectLine = "Затухание = 0 дБ",
+     .line = 4},
+    {.name = "axial_gap_table",
+     .kind = 1,
+     .task = 1,
+     .window = "Form10",
+     .keys =
+         [](const Forms& f) {
+             TForm10& window = *f.Form10;
+             tabTo(window.ComboBox1);
+             type("М"); // completed to "Многомодовое"
+             tabTo(window.ComboBox2);
+             type("3");
+             tabTo(window.BitBtn1);
+             press(Qt::Key_Space);
+             backTo(window);
+             window.close(); // the window manager's Alt+F4
+         },
+     .expectLine = "3                       0.190353937642336",
+     .line = 5},
+    {.name = "tilt_report",
+     .kind = 2,
+     .task = 1,
+     .window = "Form11",
+     .keys =
+         [](const Forms& f) {
+             TForm11& window = *f.Form11;
+             tabTo(window.ComboBox1);
+             type("1"); // completed to "1"
+             tabTo(window.BitBtn1);
+             press(Qt::Key_Space);
+             backTo(window);
+             window.close(); // the window manager's Alt+F4
+         },
+     .expectLine = "Затухание = 1 дБ",
+     .line = 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, EveryTaskWindow, testing::ValuesIn(taskCases), taskName);
+
 TEST_F(KeyboardOnly, TheMainWindowsMenusOpenAboutAndHelp) {
     press(Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitForWindowActive(forms.Form1.get()));
@@ -238,8 +347,11 @@ TEST_F(KeyboardOnly, TheMainWindowsMenusOpenAboutAndHelp) {
     backTo(*forms.Form1);
     runFromMenu(forms.Form1->N12);
     EXPECT_EQ(helpOpened.size(), 1);
-    runFromMenu(forms.Form1->N8);
-    EXPECT_FALSE(forms.Form6->isVisible());
+    // "Выход" ends the program, and with it the test run: it is only reached here.
+    reachInMenu(forms.Form1->N8);
+    press(Qt::Key_Escape);
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(forms.Form6->isVisible());
 }
 
 TEST_F(KeyboardOnly, EscapeLeavesTheMenuBarForTheControlThatHadTheFocus) {
@@ -252,6 +364,9 @@ TEST_F(KeyboardOnly, EscapeLeavesTheMenuBarForTheControlThatHadTheFocus) {
     EXPECT_EQ(window.menuBar()->activeAction(), window.N1->menuAction());
     press(Qt::Key_Escape); // closes the menu; the menu bar keeps the focus
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    press(Qt::Key_F10); // again, from the menu bar
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    press(Qt::Key_Escape);
     press(Qt::Key_Escape);
     EXPECT_EQ(QApplication::focusWidget(), window.Edit2);
     EXPECT_EQ(window.menuBar()->activeAction(), nullptr);

@@ -22,8 +22,7 @@ QString listText(int kind) {
 
 const QString stepUniform = listText(0);
 
-// A fresh set of windows with the radial offset parameter window shown. The save dialog is
-// closed without saving; each showing records what its radial table target held.
+// The session with this window, and what a user does to it.
 struct Session : gui_test::ParameterSession<TForm9, &Forms::Form9> {
     explicit Session(const char* separator)
         : ParameterSession(separator, SaveTarget::RadialTable) {}
@@ -86,20 +85,20 @@ const PickCase pickCases[] = {
     {.name = "above the spin range", .attenuation = "150", .radius = 10, .offset = "15.625"},
 };
 
-TEST_P(RadialParameterWindow, APickShowsTheOffsetAndRevealsTheSaveButton) {
-    for (const PickCase& row : pickCases) {
-        SCOPED_TRACE(row.name);
-        Session session(GetParam());
-        typeInto(session.window.Edit1, row.attenuation);
-        if (row.kind >= 0)
-            session.chooseKind(row.kind);
-        session.pickRadius(row.radius);
-        EXPECT_EQ(session.window.ComboBox2->currentText(), QString::number(row.radius));
-        EXPECT_EQ(session.window.Edit2->text(), shown(row.offset));
-        EXPECT_EQ(session.window.BitBtn1->isHidden(), *row.offset == '\0');
-        EXPECT_TRUE(session.watcher.seen().empty());
-        EXPECT_EQ(session.window.Memo1.count(), 0);
-    }
+CASE_TABLE_TEST_SUITE(RadialParameterWindowPickRows, PickCase, pickCases);
+
+TEST_P(RadialParameterWindowPickRows, APickShowsTheOffsetAndRevealsTheSaveButton) {
+    const PickCase& row = this->row();
+    Session session(separator());
+    typeInto(session.window.Edit1, row.attenuation);
+    if (row.kind >= 0)
+        session.chooseKind(row.kind);
+    session.pickRadius(row.radius);
+    EXPECT_EQ(session.window.ComboBox2->currentText(), QString::number(row.radius));
+    EXPECT_EQ(session.window.Edit2->text(), shown(row.offset));
+    EXPECT_EQ(session.window.BitBtn1->isHidden(), *row.offset == '\0');
+    EXPECT_TRUE(session.watcher.seen().empty());
+    EXPECT_EQ(session.window.Memo1.count(), 0);
 }
 
 TEST_P(RadialParameterWindow, OnlyAPickComputesAndASilentStopKeepsTheLastResult) {
@@ -241,21 +240,21 @@ const FaultCase conversionFaults[] = {
      .message = "'2147483648' is not a valid integer value."},
 };
 
-TEST_P(RadialParameterWindow, ABadAttenuationStopsBothCommandsBeforeAnyChange) {
-    for (const FaultCase& row : conversionFaults) {
-        SCOPED_TRACE(row.name);
-        Session session(GetParam());
-        session.chooseKind(0);
-        session.pickRadius(3);
-        typeInto(session.window.Edit1, row.attenuation);
-        session.pickRadius(4);
-        session.save();
-        EXPECT_EQ(session.errors(), QStringList({row.message, row.message}));
-        EXPECT_EQ(session.window.Edit2->text(), shown("0.96408639972993"));
-        EXPECT_EQ(session.window.Memo1.count(), 0);
-        EXPECT_FALSE(session.dialog.isArmed(SaveTarget::RadialTable));
-        EXPECT_EQ(session.watcher.seenNames(), QStringList({"ErrorBox", "ErrorBox"}));
-    }
+CASE_TABLE_TEST_SUITE(RadialParameterWindowFaultRows, FaultCase, conversionFaults);
+
+TEST_P(RadialParameterWindowFaultRows, ABadAttenuationStopsBothCommandsBeforeAnyChange) {
+    const FaultCase& row = this->row();
+    Session session(separator());
+    session.chooseKind(0);
+    session.pickRadius(3);
+    typeInto(session.window.Edit1, row.attenuation);
+    session.pickRadius(4);
+    session.save();
+    EXPECT_EQ(session.errors(), QStringList({row.message, row.message}));
+    EXPECT_EQ(session.window.Edit2->text(), shown("0.96408639972993"));
+    EXPECT_EQ(session.window.Memo1.count(), 0);
+    EXPECT_FALSE(session.dialog.isArmed(SaveTarget::RadialTable));
+    EXPECT_EQ(session.watcher.seenNames(), QStringList({"ErrorBox", "ErrorBox"}));
 }
 
 TEST_P(RadialParameterWindow, ATypedRadiusThatIsNoItemStopsTheSaveBeforeAnyLine) {

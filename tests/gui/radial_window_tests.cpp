@@ -15,7 +15,6 @@
 
 namespace {
 
-using gui_test::ModalWatcher;
 using gui_test::typeInto;
 
 const QString kindTexts[] = {
@@ -37,9 +36,7 @@ const QString warningText = "Смещение не может быть боль�
 
 enum class Choice { List, Submenu };
 
-// A fresh set of windows with the radial offset calculation window shown; the fibre kind
-// notice is answered by its "OK", message boxes by theirs, and everything that opens modally
-// is recorded.
+// The session with this window, and what a user does to it.
 struct Session : gui_test::Session<TForm2, &Forms::Form2> {
     using gui_test::Session<TForm2, &Forms::Form2>::Session;
 
@@ -234,33 +231,33 @@ const PressCase pressCases[] = {
      .reset = true},
 };
 
-TEST_P(RadialWindow, PressShowsTheResultTheMessageAndTheReportLines) {
-    for (const PressCase& row : pressCases) {
-        SCOPED_TRACE(row.name);
-        Session session(GetParam());
-        if (row.kind >= 0)
-            session.choose(row.kind, row.choice);
-        if (row.pasted)
-            session.pasteFields(row.radius, row.offset);
-        else
-            session.typeFields(row.radius, row.offset);
-        ASSERT_EQ(session.window.Edit1->text(), row.radius);
-        ASSERT_EQ(session.window.Edit2->text(), row.offset);
+CASE_TABLE_TEST_SUITE(RadialWindowPressRows, PressCase, pressCases);
 
-        session.press();
-        const QStringList expectedModals =
-            *row.modal == '\0' ? QStringList() : QStringList({row.modal});
-        EXPECT_EQ(session.watcher.seenNames(), expectedModals);
-        EXPECT_EQ(session.window.Label9->text(), shown(row.efficiency));
-        EXPECT_EQ(session.window.Label11->text(), shown(row.attenuation));
-        EXPECT_EQ(session.window.Edit1->text(), row.reset ? "3" : row.radius);
-        EXPECT_EQ(session.window.Edit2->text(), row.reset ? "0" : row.offset);
-        const int reportedRadius = row.reset ? 0 : QString(row.radius).toInt();
-        const int reportedOffset = row.reset ? 0 : QString(row.offset).toInt();
-        EXPECT_EQ(session.window.Memo1.lines(),
-                  reportLines(reportedRadius, reportedOffset, row.kind, shown(row.attenuation)) +
-                      QStringList({""}));
-    }
+TEST_P(RadialWindowPressRows, PressShowsTheResultTheMessageAndTheReportLines) {
+    const PressCase& row = this->row();
+    Session session(separator());
+    if (row.kind >= 0)
+        session.choose(row.kind, row.choice);
+    if (row.pasted)
+        session.pasteFields(row.radius, row.offset);
+    else
+        session.typeFields(row.radius, row.offset);
+    ASSERT_EQ(session.window.Edit1->text(), row.radius);
+    ASSERT_EQ(session.window.Edit2->text(), row.offset);
+
+    session.press();
+    const QStringList expectedModals =
+        *row.modal == '\0' ? QStringList() : QStringList({row.modal});
+    EXPECT_EQ(session.watcher.seenNames(), expectedModals);
+    EXPECT_EQ(session.window.Label9->text(), shown(row.efficiency));
+    EXPECT_EQ(session.window.Label11->text(), shown(row.attenuation));
+    EXPECT_EQ(session.window.Edit1->text(), row.reset ? "3" : row.radius);
+    EXPECT_EQ(session.window.Edit2->text(), row.reset ? "0" : row.offset);
+    const int reportedRadius = row.reset ? 0 : QString(row.radius).toInt();
+    const int reportedOffset = row.reset ? 0 : QString(row.offset).toInt();
+    EXPECT_EQ(session.window.Memo1.lines(),
+              reportLines(reportedRadius, reportedOffset, row.kind, shown(row.attenuation)) +
+                  QStringList({""}));
 }
 
 TEST_P(RadialWindow, TheWarningBoxKeepsTheLabelsAndReportsTheFieldValues) {
@@ -295,41 +292,52 @@ TEST_P(RadialWindow, TwoPressesFromTheStartLeaveNineLinesNewestFirst) {
                                                 reportLines(3, 0, -1, "") + QStringList({""}));
 }
 
-TEST_P(RadialWindow, TheSubmenuSelectsTheListItemAndComputesNothing) {
-    for (int kind = 0; kind < 4; ++kind) {
-        SCOPED_TRACE(kindTexts[kind].toStdString());
-        Session session(GetParam());
-        session.pickFromList(kind == 0 ? 1 : 0);
-        session.typeFields("3", "1");
-        session.press();
-        const QString efficiency = session.window.Label9->text();
-        const QString attenuation = session.window.Label11->text();
-        const QStringList report = session.window.Memo1.lines();
-        session.typeFields("3", "2");
+// The four fibre kinds, in the order of the list and the submenu.
+struct KindCase {
+    const char* name;
+    int kind;
+};
 
-        EXPECT_EQ(session.submenuItem(kind)->text(), menuTexts[kind]);
-        session.submenuItem(kind)->trigger();
-        EXPECT_EQ(session.window.ComboBox1->currentIndex(), kind);
-        EXPECT_EQ(session.window.ComboBox1->currentText(), kindTexts[kind]);
-        EXPECT_EQ(session.window.Label3->text(), coefficientTexts[kind]);
-        EXPECT_EQ(session.window.Label9->text(), efficiency);
-        EXPECT_EQ(session.window.Label11->text(), attenuation);
-        EXPECT_EQ(session.window.Memo1.lines(), report);
-        EXPECT_TRUE(session.watcher.seen().empty());
-    }
+const KindCase kinds[] = {
+    {"step uniform", 0},
+    {"step cladding modes", 1},
+    {"graded uniform", 2},
+    {"graded cladding modes", 3},
+};
+
+CASE_TABLE_TEST_SUITE(RadialWindowKindRows, KindCase, kinds);
+
+TEST_P(RadialWindowKindRows, TheSubmenuSelectsTheListItemAndComputesNothing) {
+    const int kind = row().kind;
+    Session session(separator());
+    session.pickFromList(kind == 0 ? 1 : 0);
+    session.typeFields("3", "1");
+    session.press();
+    const QString efficiency = session.window.Label9->text();
+    const QString attenuation = session.window.Label11->text();
+    const QStringList report = session.window.Memo1.lines();
+    session.typeFields("3", "2");
+
+    EXPECT_EQ(session.submenuItem(kind)->text(), menuTexts[kind]);
+    session.submenuItem(kind)->trigger();
+    EXPECT_EQ(session.window.ComboBox1->currentIndex(), kind);
+    EXPECT_EQ(session.window.ComboBox1->currentText(), kindTexts[kind]);
+    EXPECT_EQ(session.window.Label3->text(), coefficientTexts[kind]);
+    EXPECT_EQ(session.window.Label9->text(), efficiency);
+    EXPECT_EQ(session.window.Label11->text(), attenuation);
+    EXPECT_EQ(session.window.Memo1.lines(), report);
+    EXPECT_TRUE(session.watcher.seen().empty());
 }
 
-TEST_P(RadialWindow, PickingFromTheListShowsTheCoefficientWithAPoint) {
-    for (int kind = 0; kind < 4; ++kind) {
-        SCOPED_TRACE(kindTexts[kind].toStdString());
-        Session session(GetParam());
-        session.pickFromList(kind);
-        EXPECT_EQ(session.window.ComboBox1->currentText(), kindTexts[kind]);
-        EXPECT_EQ(session.window.Label3->text(), coefficientTexts[kind]);
-        EXPECT_EQ(session.window.Label9->text(), "");
-        EXPECT_EQ(session.window.Label11->text(), "");
-        EXPECT_EQ(session.window.Memo1.lines(), QStringList({""}));
-    }
+TEST_P(RadialWindowKindRows, PickingFromTheListShowsTheCoefficientWithAPoint) {
+    const int kind = row().kind;
+    Session session(separator());
+    session.pickFromList(kind);
+    EXPECT_EQ(session.window.ComboBox1->currentText(), kindTexts[kind]);
+    EXPECT_EQ(session.window.Label3->text(), coefficientTexts[kind]);
+    EXPECT_EQ(session.window.Label9->text(), "");
+    EXPECT_EQ(session.window.Label11->text(), "");
+    EXPECT_EQ(session.window.Memo1.lines(), QStringList({""}));
 }
 
 TEST(RadialWindowWithComma, ShowsComputedValuesWithTheCommaAndTheCoefficientWithAPoint) {
@@ -343,89 +351,96 @@ TEST(RadialWindowWithComma, ShowsComputedValuesWithTheCommaAndTheCoefficientWith
     EXPECT_EQ(session.window.Memo1.lines().at(3), "Затухание 1,04209251749556 дБ");
 }
 
-TEST_P(RadialWindow, PastedNonDigitsStopThePressWithTheConversionError) {
-    const struct {
-        const char* radius;
-        const char* offset;
-        const char* message;
-    } cases[] = {
-        {"a5", "1", "'a' is not a valid integer value."},
-        {"5a", "1", "'5a' is not a valid integer value."},
-        {"3", "5x", "'5x' is not a valid integer value."},
-        {"3", "x", "'x' is not a valid integer value."},
-        {"3", " 5", "' ' is not a valid integer value."},
-        {"abcd", "1", "'a' is not a valid integer value."},
-        // The order: first character of the radius, first character of the offset, whole
-        // offset, whole radius.
-        {"a5", "x5", "'a' is not a valid integer value."},
-        {"5a", "x5", "'x' is not a valid integer value."},
-        {"", "x5", "'x' is not a valid integer value."},
-        {"5a", "5x", "'5x' is not a valid integer value."},
-        {"5a", "x", "'x' is not a valid integer value."},
-    };
-    for (const auto& row : cases) {
-        SCOPED_TRACE(std::string(row.radius) + " / " + row.offset);
-        Session session(GetParam());
-        session.pickFromList(0);
-        session.typeFields("3", "1");
-        session.press();
-        const QStringList report = session.window.Memo1.lines();
+struct PasteCase {
+    const char* name;
+    const char* radius;
+    const char* offset;
+    const char* message;
+};
 
-        session.pasteFields(row.radius, row.offset);
-        session.press();
-        ASSERT_EQ(session.watcher.seen().size(), 1u);
-        EXPECT_EQ(session.watcher.seen().front().objectName, "ErrorBox");
-        EXPECT_EQ(session.watcher.seen().front().text, row.message);
-        EXPECT_EQ(session.window.Edit1->text(), row.radius);
-        EXPECT_EQ(session.window.Edit2->text(), row.offset);
-        EXPECT_EQ(session.window.Label9->text(), shown("0.786666666666667"));
-        EXPECT_EQ(session.window.Label11->text(), shown("1.04209251749556"));
-        EXPECT_EQ(session.window.Memo1.lines(), report);
-        EXPECT_TRUE(session.window.isVisible());
-    }
+const PasteCase pastes[] = {
+    {"radius a5", "a5", "1", "'a' is not a valid integer value."},
+    {"radius 5a", "5a", "1", "'5a' is not a valid integer value."},
+    {"offset 5x", "3", "5x", "'5x' is not a valid integer value."},
+    {"offset x", "3", "x", "'x' is not a valid integer value."},
+    {"offset blank 5", "3", " 5", "' ' is not a valid integer value."},
+    {"radius abcd", "abcd", "1", "'a' is not a valid integer value."},
+    // The order: first character of the radius, first character of the offset, whole
+    // offset, whole radius.
+    {"radius's first before offset's first", "a5", "x5", "'a' is not a valid integer value."},
+    {"offset's first before the whole radius", "5a", "x5", "'x' is not a valid integer value."},
+    {"offset's first with an empty radius", "", "x5", "'x' is not a valid integer value."},
+    {"whole offset before whole radius", "5a", "5x", "'5x' is not a valid integer value."},
+    {"one-character offset before whole radius", "5a", "x", "'x' is not a valid integer value."},
+};
+
+CASE_TABLE_TEST_SUITE(RadialWindowPasteRows, PasteCase, pastes);
+
+TEST_P(RadialWindowPasteRows, PastedNonDigitsStopThePressWithTheConversionError) {
+    const PasteCase& row = this->row();
+    Session session(separator());
+    session.pickFromList(0);
+    session.typeFields("3", "1");
+    session.press();
+    const QStringList report = session.window.Memo1.lines();
+
+    session.pasteFields(row.radius, row.offset);
+    session.press();
+    ASSERT_EQ(session.watcher.seen().size(), 1u);
+    EXPECT_EQ(session.watcher.seen().front().objectName, "ErrorBox");
+    EXPECT_EQ(session.watcher.seen().front().text, row.message);
+    EXPECT_EQ(session.window.Edit1->text(), row.radius);
+    EXPECT_EQ(session.window.Edit2->text(), row.offset);
+    EXPECT_EQ(session.window.Label9->text(), shown("0.786666666666667"));
+    EXPECT_EQ(session.window.Label11->text(), shown("1.04209251749556"));
+    EXPECT_EQ(session.window.Memo1.lines(), report);
+    EXPECT_TRUE(session.window.isVisible());
 }
 
-TEST_P(RadialWindow, TheKeyFilterDropsTypedNonDigitsAndPassesEditingKeys) {
-    const struct {
-        const char* name;
-        std::function<void(QLineEdit*)> keys;
-        const char* text;
-    } typings[] = {
-        {"digits kept, other characters dropped",
-         [](QLineEdit* field) { typeInto(field, "1a2-3 4"); }, "1234"},
-        {"signs, separators and letters dropped",
-         [](QLineEdit* field) { typeInto(field, "+.,eE%5"); }, "5"},
-        {"backspace",
-         [](QLineEdit* field) {
-             typeInto(field, "123");
-             QTest::keyClick(field, Qt::Key_Backspace);
-         },
-         "12"},
-        {"Home, Delete, End, Left, backspace",
-         [](QLineEdit* field) {
-             typeInto(field, "1234");
-             QTest::keyClick(field, Qt::Key_Home);
-             QTest::keyClick(field, Qt::Key_Delete);
-             QTest::keyClick(field, Qt::Key_End);
-             QTest::keyClick(field, Qt::Key_Left);
-             QTest::keyClick(field, Qt::Key_Backspace);
-         },
-         "24"},
-        {"Ctrl+V pastes what the filter would drop",
-         [](QLineEdit* field) {
-             typeInto(field, "12");
-             QGuiApplication::clipboard()->setText("x7");
-             QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-         },
-         "12x7"},
-    };
-    for (const auto& typing : typings) {
-        SCOPED_TRACE(typing.name);
-        Session session(GetParam());
-        for (QLineEdit* field : {session.window.Edit1, session.window.Edit2}) {
-            typing.keys(field);
-            EXPECT_EQ(field->text(), typing.text);
-        }
+struct TypingCase {
+    const char* name;
+    std::function<void(QLineEdit*)> keys;
+    const char* text;
+};
+
+const TypingCase typings[] = {
+    {"digits kept, other characters dropped", [](QLineEdit* field) { typeInto(field, "1a2-3 4"); },
+     "1234"},
+    {"signs, separators and letters dropped", [](QLineEdit* field) { typeInto(field, "+.,eE%5"); },
+     "5"},
+    {"backspace",
+     [](QLineEdit* field) {
+         typeInto(field, "123");
+         QTest::keyClick(field, Qt::Key_Backspace);
+     },
+     "12"},
+    {"Home, Delete, End, Left, backspace",
+     [](QLineEdit* field) {
+         typeInto(field, "1234");
+         QTest::keyClick(field, Qt::Key_Home);
+         QTest::keyClick(field, Qt::Key_Delete);
+         QTest::keyClick(field, Qt::Key_End);
+         QTest::keyClick(field, Qt::Key_Left);
+         QTest::keyClick(field, Qt::Key_Backspace);
+     },
+     "24"},
+    {"Ctrl+V pastes what the filter would drop",
+     [](QLineEdit* field) {
+         typeInto(field, "12");
+         QGuiApplication::clipboard()->setText("x7");
+         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+     },
+     "12x7"},
+};
+
+CASE_TABLE_TEST_SUITE(RadialWindowTypingRows, TypingCase, typings);
+
+TEST_P(RadialWindowTypingRows, TheKeyFilterDropsTypedNonDigitsAndPassesEditingKeys) {
+    const TypingCase& typing = row();
+    Session session(separator());
+    for (QLineEdit* field : {session.window.Edit1, session.window.Edit2}) {
+        typing.keys(field);
+        EXPECT_EQ(field->text(), typing.text);
     }
 }
 

@@ -271,30 +271,23 @@ WindowState stateOf(TaskWindow& window) {
     return state;
 }
 
-class TaskWindows : public testing::TestWithParam<std::tuple<TaskWindowRow, const char*>> {
+class TaskWindows : public gui_test::CaseTest<TaskWindowRow> {
 protected:
     TaskWindows()
-        : forms(toolkit::NumberText(std::get<1>(GetParam())))
+        : forms(toolkit::NumberText(separator()))
         , window(row().window(forms)) {
         window.show();
         watcher.setAnswer(
             "Form5", [this](QWidget&) { QTest::mouseClick(forms.Form5->BitBtn1, Qt::LeftButton); });
     }
 
-    const TaskWindowRow& row() const { return std::get<0>(GetParam()); }
-
     Forms forms;
     TaskWindow& window;
     gui_test::ModalWatcher watcher;
 };
 
-std::string rowName(const testing::TestParamInfo<std::tuple<TaskWindowRow, const char*>>& info) {
-    return gui_test::caseName<TaskWindowRow>(info);
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, TaskWindows,
-                         testing::Combine(testing::ValuesIn(rows), gui_test::decimalSeparators),
-                         rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, TaskWindows, gui_test::casesWithSeparators(rows),
+                         gui_test::caseName<TaskWindowRow>);
 
 TEST_P(TaskWindows, MatchTheirDesign) {
     EXPECT_EQ(window.objectName(), row().objectName);

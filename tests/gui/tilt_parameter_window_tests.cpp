@@ -12,8 +12,7 @@ namespace {
 
 using gui_test::typeInto;
 
-// A fresh set of windows with the angular misalignment parameter window shown. The save dialog
-// is closed without saving; each showing records the name its tilt table target offered.
+// The session with this window, and what a user does to it.
 struct Session : gui_test::ParameterSession<TForm11, &Forms::Form11> {
     explicit Session(const char* separator)
         : ParameterSession(separator, SaveTarget::TiltTable) {}
@@ -90,17 +89,17 @@ const ChoiceCase choiceCases[] = {
     {.name = "n0 = 2 halves the angle", .tenths = 10, .n0 = "2", .angle = "32"},
 };
 
-TEST_P(TiltParameterWindow, AChoiceRevealsTheButtonAndShowsTheWholeAngle) {
-    for (const ChoiceCase& row : choiceCases) {
-        SCOPED_TRACE(row.name);
-        Session session(GetParam());
-        session.typeIndices(row.n0, row.n1, row.n2);
-        session.choose(row.tenths);
-        EXPECT_TRUE(session.watcher.seen().empty());
-        EXPECT_EQ(session.window.Edit2->text(), row.angle);
-        EXPECT_TRUE(session.window.BitBtn1->isVisible());
-        EXPECT_EQ(session.window.Memo1.lines(), QStringList({""}));
-    }
+CASE_TABLE_TEST_SUITE(TiltParameterWindowChoiceRows, ChoiceCase, choiceCases);
+
+TEST_P(TiltParameterWindowChoiceRows, AChoiceRevealsTheButtonAndShowsTheWholeAngle) {
+    const ChoiceCase& row = this->row();
+    Session session(separator());
+    session.typeIndices(row.n0, row.n1, row.n2);
+    session.choose(row.tenths);
+    EXPECT_TRUE(session.watcher.seen().empty());
+    EXPECT_EQ(session.window.Edit2->text(), row.angle);
+    EXPECT_TRUE(session.window.BitBtn1->isVisible());
+    EXPECT_EQ(session.window.Memo1.lines(), QStringList({""}));
 }
 
 TEST_P(TiltParameterWindow, TypedTextCompletesToTheFirstItemAndCountsAsAChoice) {
@@ -138,17 +137,17 @@ const ChoiceFaultCase choiceFaults[] = {
     {.name = "n0 = 0", .n0 = "0", .message = "Floating point division by zero."},
 };
 
-TEST_P(TiltParameterWindow, AChoiceFaultKeepsTheLastAngle) {
-    for (const ChoiceFaultCase& row : choiceFaults) {
-        SCOPED_TRACE(row.name);
-        Session session(GetParam());
-        session.choose(10);
-        session.typeIndices(row.n0, row.n1, row.n2);
-        session.choose(20);
-        EXPECT_EQ(session.errors(), QStringList({row.message}));
-        EXPECT_EQ(session.window.Edit2->text(), "64");
-        EXPECT_TRUE(session.window.BitBtn1->isVisible());
-    }
+CASE_TABLE_TEST_SUITE(TiltParameterWindowChoiceFaultRows, ChoiceFaultCase, choiceFaults);
+
+TEST_P(TiltParameterWindowChoiceFaultRows, AChoiceFaultKeepsTheLastAngle) {
+    const ChoiceFaultCase& row = this->row();
+    Session session(separator());
+    session.choose(10);
+    session.typeIndices(row.n0, row.n1, row.n2);
+    session.choose(20);
+    EXPECT_EQ(session.errors(), QStringList({row.message}));
+    EXPECT_EQ(session.window.Edit2->text(), "64");
+    EXPECT_TRUE(session.window.BitBtn1->isVisible());
 }
 
 TEST_P(TiltParameterWindow, TheFirstChoiceRevealsTheButtonEvenWhenItFails) {
@@ -195,32 +194,34 @@ TEST_P(TiltParameterWindow, TwoUnsavedPressesStackTheReportsNewestFirstAndKeepTh
     EXPECT_EQ(session.dialog.Edit7->text(), "угол");
 }
 
-TEST_P(TiltParameterWindow, AFailedSaveInsertsNoLineAndArmsNothing) {
-    const struct {
-        const char* name;
-        QString attenuation;
-        const char* n2;
-        QString message;
-    } cases[] = {
-        {"typed text that is no number", "abc", "1", "'abc' is not a valid floating point value."},
-        {"empty attenuation", "", "1", "'' is not a valid floating point value."},
-        {"the attenuation before the indices", "x", "y",
-         "'x' is not a valid floating point value."},
-        {"a bad index", "3", "y", "'y' is not a valid integer value."},
-        {"an arithmetic fault", "3", "3", "Invalid floating point operation."},
-    };
-    for (const auto& row : cases) {
-        SCOPED_TRACE(row.name);
-        Session session(GetParam());
-        session.choose(10);
-        session.typeAttenuation(row.attenuation);
-        typeInto(session.window.Edit5, row.n2);
-        session.save();
-        EXPECT_EQ(session.errors(), QStringList({row.message}));
-        EXPECT_EQ(session.window.Memo1.lines(), QStringList({""}));
-        EXPECT_FALSE(session.dialog.isArmed(SaveTarget::TiltTable));
-        EXPECT_EQ(session.watcher.seenNames(), QStringList({"ErrorBox"}));
-    }
+struct FailedSaveCase {
+    const char* name;
+    QString attenuation;
+    const char* n2;
+    QString message;
+};
+
+const FailedSaveCase failedSaves[] = {
+    {"typed text that is no number", "abc", "1", "'abc' is not a valid floating point value."},
+    {"empty attenuation", "", "1", "'' is not a valid floating point value."},
+    {"the attenuation before the indices", "x", "y", "'x' is not a valid floating point value."},
+    {"a bad index", "3", "y", "'y' is not a valid integer value."},
+    {"an arithmetic fault", "3", "3", "Invalid floating point operation."},
+};
+
+CASE_TABLE_TEST_SUITE(TiltParameterWindowFailedSaveRows, FailedSaveCase, failedSaves);
+
+TEST_P(TiltParameterWindowFailedSaveRows, AFailedSaveInsertsNoLineAndArmsNothing) {
+    const FailedSaveCase& row = this->row();
+    Session session(separator());
+    session.choose(10);
+    session.typeAttenuation(row.attenuation);
+    typeInto(session.window.Edit5, row.n2);
+    session.save();
+    EXPECT_EQ(session.errors(), QStringList({row.message}));
+    EXPECT_EQ(session.window.Memo1.lines(), QStringList({""}));
+    EXPECT_FALSE(session.dialog.isArmed(SaveTarget::TiltTable));
+    EXPECT_EQ(session.watcher.seenNames(), QStringList({"ErrorBox"}));
 }
 
 // The other decimal separator is no number here, though it completes nothing and is kept.

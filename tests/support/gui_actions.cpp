@@ -9,8 +9,6 @@
 
 namespace gui_test {
 
-namespace {
-
 // QTest knows ASCII keys only; any other character comes as a key event that carries its text,
 // as a keyboard layout sends it.
 void typeCharacter(QWidget* target, QChar character) {
@@ -23,8 +21,6 @@ void typeCharacter(QWidget* target, QChar character) {
     QApplication::sendEvent(target, &press);
     QApplication::sendEvent(target, &release);
 }
-
-} // namespace
 
 void typeInto(QLineEdit* field, const QString& text) {
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);

@@ -14,6 +14,8 @@ class QWidget;
 
 namespace gui_test {
 
+// Types one character into `target`, any character, not only ASCII.
+void typeCharacter(QWidget* target, QChar character);
 // Replaces a field's text by typing, so the field's key filter sees every character (any
 // character, not only ASCII).
 void typeInto(QLineEdit* field, const QString& text);

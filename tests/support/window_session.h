@@ -17,8 +17,9 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <ostream>
 #include <string>
-#include <tuple>
+#include <vector>
 
 namespace gui_test {
 
@@ -81,28 +82,44 @@ protected:
     QString shown(const QString& number) const { return withSeparator(number, separator()); }
 };
 
-// A row of a case table, run once with each decimal separator.
-template <class Case>
-class CaseTest : public testing::TestWithParam<std::tuple<Case, const char*>> {
-public:
-    using Row = Case;
+// A row of a case table (a struct with a `name`) with a decimal separator.
+template <class Case> struct CaseRow {
+    Case row;
+    const char* separator;
 
-protected:
-    const Case& row() const { return std::get<0>(this->GetParam()); }
-    const char* separator() const { return std::get<1>(this->GetParam()); }
-    QString shown(const QString& number) const { return withSeparator(number, separator()); }
+    friend void PrintTo(const CaseRow& caseRow, std::ostream* out) {
+        *out << '"' << caseRow.row.name << "\" with \"" << caseRow.separator << '"';
+    }
 };
-
-// A row's test name: its `name` (see rowName), then the separator's name.
-template <class Case>
-std::string caseName(const testing::TestParamInfo<std::tuple<Case, const char*>>& info) {
-    return rowName(std::get<0>(info.param).name) + "_" +
-           separatorName({std::get<1>(info.param), info.index});
-}
 
 // Every row of a case table with each decimal separator.
 template <class Case, std::size_t rows> auto casesWithSeparators(const Case (&cases)[rows]) {
-    return testing::Combine(testing::ValuesIn(cases), decimalSeparators);
+    std::vector<CaseRow<Case>> caseRows;
+    for (const Case& row : cases) {
+        for (const char* separator : {".", ","})
+            caseRows.push_back({row, separator});
+    }
+    return testing::ValuesIn(caseRows);
 }
 
+// A row's test name: its `name` (see rowName), then the separator's name.
+template <class Case> std::string caseName(const testing::TestParamInfo<CaseRow<Case>>& info) {
+    return rowName(info.param.row.name) + "_" + separatorName({info.param.separator, info.index});
+}
+
+// A test of one row of a case table, run once with each decimal separator.
+template <class Case> class CaseTest : public testing::TestWithParam<CaseRow<Case>> {
+protected:
+    const Case& row() const { return this->GetParam().row; }
+    const char* separator() const { return this->GetParam().separator; }
+    QString shown(const QString& number) const { return withSeparator(number, separator()); }
+};
+
 } // namespace gui_test
+
+// The fixture `Fixture` of the case table `cases` (rows of `Case`), each row run with each decimal
+// separator as a test of its own.
+#define CASE_TABLE_TEST_SUITE(Fixture, Case, cases)                                                \
+    class Fixture : public gui_test::CaseTest<Case> {};                                            \
+    INSTANTIATE_TEST_SUITE_P(Rows, Fixture, gui_test::casesWithSeparators(cases),                  \
+                             gui_test::caseName<Case>)
