@@ -23,6 +23,9 @@ namespace {
 
 // Far longer than any command takes; a turn that does not come by then is a hang.
 constexpr int stallMilliseconds = 60000;
+// Far more turns than closing what is open takes; a window still in front by then will not
+// close.
+constexpr int windDownTurnLimit = 1000;
 
 // Single characters no string literal can hold: NUL, lone surrogates; and other control
 // characters.
@@ -94,6 +97,10 @@ void RandomUser::scheduleTurn() {
 
 void RandomUser::stall() {
     ADD_FAILURE() << "the program did not answer for " << stallMilliseconds << " ms";
+    giveUp();
+}
+
+void RandomUser::giveUp() {
     stalled_ = true;
     remaining_ = 0;
     QCoreApplication::exit(1);
@@ -114,6 +121,18 @@ void RandomUser::turn() {
 }
 
 void RandomUser::windDown() {
+    if (++windDownTurns_ > windDownTurnLimit) {
+        const QWidget* front = QApplication::activePopupWidget() != nullptr
+                                   ? QApplication::activePopupWidget()
+                                   : QApplication::activeModalWidget();
+        ADD_FAILURE() << "the program kept a window in front while being closed: "
+                      << (front != nullptr ? front->metaObject()->className() : "none") << ' '
+                      << (front != nullptr ? qPrintable(front->objectName()) : "");
+        watchdog_.stop();
+        turnPending_ = true; // no further turns
+        giveUp();
+        return;
+    }
     if (QWidget* popup = QApplication::activePopupWidget()) {
         popup->close();
         return;

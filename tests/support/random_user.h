@@ -53,6 +53,8 @@ private:
     void turn();
     void scheduleTurn();
     void stall();
+    // Ends the run as a failure: no further events.
+    void giveUp();
     void windDown();
     void act();
     void actIn(QWidget& window);
@@ -76,6 +78,7 @@ private:
     int remaining_;
     bool turnPending_ = false;
     bool stalled_ = false;
+    int windDownTurns_ = 0;
     std::function<void()> check_;
     std::vector<QPointer<QWidget>> protected_;
     std::vector<QPointer<QObject>> rarelyUsed_;
