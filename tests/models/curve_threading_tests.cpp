@@ -159,7 +159,7 @@ RecordedCurve recordThreaded(const ThreadedDraw& draw, const CurveThreading& thr
 // Compares the bits of every coordinate, so that 0 and -0 differ too.
 void expectSamePoints(std::span<const Point> actual, std::span<const Point> expected) {
     ASSERT_EQ(actual.size(), expected.size());
-    if (std::memcmp(actual.data(), expected.data(), actual.size_bytes()) == 0)
+    if (actual.empty() || std::memcmp(actual.data(), expected.data(), actual.size_bytes()) == 0)
         return;
     for (std::size_t i = 0; i < actual.size(); ++i) {
         const bool same = std::memcmp(&actual[i], &expected[i], sizeof(Point)) == 0;
