@@ -67,7 +67,7 @@ void ReplacedGraphMemory(benchmark::State& state) {
     TForm4& graph = *sharedForms->Form4;
     const auto drawn = [&](std::int32_t radius) {
         requestRadialGraph(radius);
-        benchmark::DoNotOptimize(graph.chartImage());
+        benchmark::DoNotOptimize(graph.Chart1->renderImage());
         return residentMegabytes();
     };
     for (auto _ : state) {
