@@ -104,23 +104,6 @@ bool TForm12::isArmed(SaveTarget which) const {
     return !target(which).nameField->isHidden();
 }
 
-int TForm12::showModal() {
-    if (showingModally_) {
-        // On screen, the newly armed field is already shown; closed, the dialog comes back.
-        if (!isVisible())
-            showAgain_ = true;
-        return QDialog::Rejected;
-    }
-    showingModally_ = true;
-    int result = QDialog::Rejected;
-    do {
-        showAgain_ = false;
-        result = Form::showModal();
-    } while (showAgain_);
-    showingModally_ = false;
-    return result;
-}
-
 void TForm12::showEvent(QShowEvent* event) {
     Form::showEvent(event);
     // The field on top, the one the user sees, takes the typing.

@@ -45,10 +45,6 @@ public:
     void armReportTarget(SaveTarget target, toolkit::ReportBuffer& buffer);
     bool isArmed(SaveTarget target) const;
 
-    // Shows the dialog modally. Asked while an earlier showing has closed but its exec is still
-    // returning, it shows the dialog again once that showing has ended.
-    int showModal();
-
     void BitBtn1Click();
     void Edit1KeyPress(char32_t& key);
 
@@ -73,6 +69,4 @@ private:
     void writeTarget(Target& armed, const QString& folder, QSet<QString>& writtenFiles);
 
     std::array<Target, allSaveTargets.size()> targets_;
-    bool showingModally_ = false;
-    bool showAgain_ = false;
 };

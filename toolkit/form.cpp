@@ -107,7 +107,20 @@ void Form::showNonModal() {
 }
 
 int Form::showModal() {
-    return exec();
+    // A second exec while the first one is still returning would only be refused by Qt.
+    if (showingModally_) {
+        if (!isVisible())
+            showAgain_ = true;
+        return QDialog::Rejected;
+    }
+    showingModally_ = true;
+    int result = QDialog::Rejected;
+    do {
+        showAgain_ = false;
+        result = exec();
+    } while (showAgain_);
+    showingModally_ = false;
+    return result;
 }
 
 void Form::keyPressEvent(QKeyEvent* event) {

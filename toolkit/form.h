@@ -59,7 +59,9 @@ public:
 
     // Shows without blocking; an already shown form comes to the front.
     void showNonModal();
-    // Shows modally; returns when the form is closed.
+    // Shows modally; returns when the form is closed. Asked while an earlier showing has closed
+    // but its exec is still returning, it shows the form again once that showing has ended;
+    // asked while a modal showing is on screen, it returns at once.
     int showModal();
 
 protected:
@@ -81,6 +83,8 @@ private:
     QMenuBar* menuBar_ = nullptr;
     // Where Escape in the menu bar returns the focus.
     QPointer<QWidget> focusBeforeMenuBar_;
+    bool showingModally_ = false;
+    bool showAgain_ = false;
 };
 
 } // namespace toolkit

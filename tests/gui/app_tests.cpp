@@ -25,6 +25,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -228,6 +229,25 @@ TEST_P(Shell, OkOpensTheTaskWindowOfTheDispatchTableModally) {
         EXPECT_EQ(watcher.seenNames(), QStringList({row.window}));
         EXPECT_EQ(visibleWindows(forms), QStringList({"Form6", "Form1"}));
     }
+}
+
+// "Ok" pressed in the turn of the event loop in which the closed task window's showing is still
+// returning: the task window shows again once that showing has ended.
+TEST_P(Shell, OkPressedWhileTheTaskWindowClosesShowsItAgain) {
+    Forms forms(numbers());
+    showMainWindow(forms);
+    chooseTask(*forms.Form1, 0, TaskType::Direct);
+    const gui_test::QtMessageCounter recursiveExecs("Recursive call detected");
+    bool pressed = false;
+    ModalWatcher watcher([&](QWidget& modal) {
+        modal.close();
+        if (!std::exchange(pressed, true))
+            click(forms.Form1->BitBtn1);
+    });
+    click(forms.Form1->BitBtn1);
+    EXPECT_EQ(watcher.seenNames(), QStringList({"Form2", "Form2"}));
+    EXPECT_EQ(recursiveExecs.count(), 0);
+    EXPECT_EQ(visibleWindows(forms), QStringList({"Form6", "Form1"}));
 }
 
 TEST_P(Shell, OkWithAChoiceMissingOpensNothing) {

@@ -9,10 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace gui_test {
 
 namespace {
+
+QtMessageCounter* activeCounter = nullptr;
 
 // About five seconds of polling: far more than any answer takes, far less than a hung run.
 constexpr int pollLimit = 5000;
@@ -124,6 +127,25 @@ void ModalWatcher::force(Watched& watched) {
         dialog->reject();
     if (modal && modal->isVisible())
         modal->hide();
+}
+
+QtMessageCounter::QtMessageCounter(QString text)
+    : text_(std::move(text))
+    , previous_(qInstallMessageHandler(&QtMessageCounter::handle)) {
+    activeCounter = this;
+}
+
+QtMessageCounter::~QtMessageCounter() {
+    qInstallMessageHandler(previous_);
+    activeCounter = nullptr;
+}
+
+void QtMessageCounter::handle(QtMsgType type, const QMessageLogContext& context,
+                              const QString& message) {
+    if (message.contains(activeCounter->text_))
+        ++activeCounter->count_;
+    if (activeCounter->previous_ != nullptr)
+        activeCounter->previous_(type, context, message);
 }
 
 } // namespace gui_test

@@ -66,4 +66,23 @@ private:
     QTimer timer_;
 };
 
+// While it lives, counts Qt's messages that contain `text` (printing every message as before).
+// One at a time.
+class QtMessageCounter {
+public:
+    explicit QtMessageCounter(QString text);
+    ~QtMessageCounter();
+    QtMessageCounter(const QtMessageCounter&) = delete;
+    QtMessageCounter& operator=(const QtMessageCounter&) = delete;
+
+    int count() const { return count_; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message);
+
+    QString text_;
+    int count_ = 0;
+    QtMessageHandler previous_;
+};
+
 } // namespace gui_test
