@@ -19,7 +19,7 @@ TForm7::TForm7()
     Label1 = addLabel(area, 16, 32, applicationTitle, pixelFont("Comic Sans MS", 19, emphasis));
     Label2 = addLabel(area, 104, 104, "Автор", pixelFont("Palatino Linotype", 16, emphasis));
     Label3 = addLabel(area, 176, 104, "Команда проекта «Аттенюатор»", pixelFont(16, emphasis));
-    shrinkToWidth(Label1, 512 - 2 * 16);
+    Label1->shrinkToWidth(512 - 2 * 16);
     for (Label* label : {Label1, Label2, Label3})
         label->setStyleSheet("color: white;");
     Image2 = addPicture(area, 352, 352, 145, 25, ":/pictures/about_inscription.png");

@@ -1,5 +1,6 @@
 #pragma once
 
 // Opens the help document in the desktop's viewer: help/help.html under the working directory,
-// else beside the program. A missing document or viewer is not reported.
+// else beside the program, else in the installed data folder (../share/attenuator beside the
+// program's folder). A missing document or viewer is not reported.
 void openHelpDocument();

@@ -6,7 +6,6 @@
 
 #include "output/atomic_file.h"
 #include "output/chart_export.h"
-#include "output/report_file.h"
 #include "toolkit/chart.h"
 
 #include <QApplication>

@@ -8,6 +8,8 @@
 #include "windows/calculation/Unit2.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QRegularExpression>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -37,7 +39,7 @@ void GraphRequestAndFirstDrawing(benchmark::State& state) {
     TForm4& graph = *sharedForms->Form4;
     for (auto _ : state) {
         requestRadialGraph(radius);
-        benchmark::DoNotOptimize(graph.chartImage());
+        benchmark::DoNotOptimize(graph.Chart1->renderImage());
     }
     state.counters["points"] = static_cast<double>(graph.Series3->count());
 }
@@ -45,10 +47,36 @@ void GraphRequestAndFirstDrawing(benchmark::State& state) {
 void RedrawAfterRequest(benchmark::State& state) {
     TForm4& graph = *sharedForms->Form4;
     requestRadialGraph(static_cast<std::int32_t>(state.range(0)));
-    benchmark::DoNotOptimize(graph.chartImage());
+    benchmark::DoNotOptimize(graph.Chart1->renderImage());
     for (auto _ : state)
-        benchmark::DoNotOptimize(graph.chartImage());
+        benchmark::DoNotOptimize(graph.Chart1->renderImage());
     state.counters["points"] = static_cast<double>(graph.Series3->count());
+}
+
+double residentMegabytes() {
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    const QRegularExpression field(R"(VmRSS:\s+(\d+) kB)");
+    return field.match(QString::fromLatin1(status.readAll())).captured(1).toDouble() / 1024;
+}
+
+// The resident memory (VmRSS) just before the largest graph, after it, and after a small graph
+// that replaces it. Run it alone (--benchmark_filter=ReplacedGraphMemory), so that no larger
+// graph came before.
+void ReplacedGraphMemory(benchmark::State& state) {
+    TForm4& graph = *sharedForms->Form4;
+    const auto drawn = [&](std::int32_t radius) {
+        requestRadialGraph(radius);
+        benchmark::DoNotOptimize(graph.Chart1->renderImage());
+        return residentMegabytes();
+    };
+    for (auto _ : state) {
+        const double before = drawn(5);
+        state.counters["before_MB"] = before;
+        state.counters["largest_MB"] = drawn(5000);
+        state.counters["after_MB"] = drawn(5);
+        state.counters["ratio"] = state.counters["after_MB"] / before;
+    }
 }
 
 // Radius 999 gives 199,800 points; 5000 gives 1,000,000, the cap; 5 gives 1000.
@@ -56,6 +84,7 @@ BENCHMARK(ModelCurveAlone)->Arg(999)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ModelCurveOneThread)->Arg(999)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(GraphRequestAndFirstDrawing)->Arg(999)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(RedrawAfterRequest)->Arg(5)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReplacedGraphMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

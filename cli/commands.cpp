@@ -296,7 +296,8 @@ Outcome tilt(const OptionTexts& options, std::string_view separator) {
 
 using CurveComputation = std::function<void(const models::CurvePointSink&)>;
 
-CurveComputation radialCurve(const OptionTexts& options) {
+// The curves of whole-number fields take no separator.
+CurveComputation radialCurve(const OptionTexts& options, std::string_view) {
     const std::int32_t radius = convertInteger(options.text("radius"));
     // The offset is converted too, though the curve does not use it.
     static_cast<void>(convertInteger(options.text("offset")));
@@ -304,7 +305,7 @@ CurveComputation radialCurve(const OptionTexts& options) {
     return [=](const models::CurvePointSink& sink) { models::RadialLossCurve(radius, kind, sink); };
 }
 
-CurveComputation gapCurve(const OptionTexts& options) {
+CurveComputation gapCurve(const OptionTexts& options, std::string_view) {
     // Every curve starts at a gap of 0, so the gap is not read.
     const std::int32_t a = convertInteger(options.text("radius"));
     const std::int32_t n0 = convertInteger(options.text("n0"));
@@ -324,8 +325,8 @@ CurveComputation angularCurve(const OptionTexts& options, std::string_view separ
     };
 }
 
-Outcome curve(const CurveComputation& computation, const tasks::CurveTitles& titles, bool csv,
-              std::string_view separator) {
+Outcome curvePoints(const CurveComputation& computation, const tasks::CurveTitles& titles, bool csv,
+                    std::string_view separator) {
     std::vector<tasks::CurvePoint> points;
     computation([&](double x, double y) { points.push_back({x, y}); });
     if (csv)
@@ -368,13 +369,24 @@ std::string suggestion(std::string_view given, const std::vector<std::string>& n
     return nearest.empty() ? std::string() : "; возможно, имелось в виду " + nearest;
 }
 
+using TaskRun = Outcome (*)(const OptionTexts& options, std::string_view separator);
+// Reads a graph request's options and returns how to compute its curve.
+using CurveRead = CurveComputation (*)(const OptionTexts& options, std::string_view separator);
+
 // One command of the command line: its parser, its option texts and how it runs.
 struct Command {
     std::string path; // "radial", "curve gap"
     CLI::App* parser = nullptr;
     OptionTexts options;
-    std::function<Outcome(const OptionTexts&, std::string_view separator, bool csv)> run;
-    bool isCurve = false;
+    TaskRun task = nullptr;    // a task window's command,
+    CurveRead curve = nullptr; // or a graph request with its titles
+    const tasks::CurveTitles* titles = nullptr;
+
+    Outcome run(std::string_view separator) const {
+        if (task != nullptr)
+            return task(options, separator);
+        return curvePoints(curve(options, separator), *titles, options.given("csv"), separator);
+    }
 };
 
 class CommandLine {
@@ -385,26 +397,16 @@ public:
         app_.fallthrough();
         for (const OptionEntry& entry : commonOptions())
             common_.add(app_, entry);
-        addTask("radial",
-                [](const OptionTexts& o, std::string_view s, bool) { return radial(o, s); });
-        addTask("gap", [](const OptionTexts& o, std::string_view s, bool) { return gap(o, s); });
-        addTask("angular",
-                [](const OptionTexts& o, std::string_view s, bool) { return angular(o, s); });
-        addTask("offset",
-                [](const OptionTexts& o, std::string_view s, bool) { return offset(o, s); });
-        addTask("gap-table",
-                [](const OptionTexts& o, std::string_view s, bool) { return gapTable(o, s); });
-        addTask("tilt", [](const OptionTexts& o, std::string_view s, bool) { return tilt(o, s); });
+        addTask("radial", radial);
+        addTask("gap", gap);
+        addTask("angular", angular);
+        addTask("offset", offset);
+        addTask("gap-table", gapTable);
+        addTask("tilt", tilt);
         curveParser_ = app_.add_subcommand("curve");
-        addCurve("radial", [](const OptionTexts& o, std::string_view s, bool csv) {
-            return curve(radialCurve(o), tasks::radialCurveTitles, csv, s);
-        });
-        addCurve("gap", [](const OptionTexts& o, std::string_view s, bool csv) {
-            return curve(gapCurve(o), tasks::gapCurveTitles, csv, s);
-        });
-        addCurve("angular", [](const OptionTexts& o, std::string_view s, bool csv) {
-            return curve(angularCurve(o, s), tasks::angularCurveTitles, csv, s);
-        });
+        addCurve("radial", radialCurve, tasks::radialCurveTitles);
+        addCurve("gap", gapCurve, tasks::gapCurveTitles);
+        addCurve("angular", angularCurve, tasks::angularCurveTitles);
     }
 
     CLI::App& parser() { return app_; }
@@ -444,32 +446,30 @@ public:
     }
 
 private:
-    using Runner = std::function<Outcome(const OptionTexts&, std::string_view, bool)>;
-
-    void addCommand(CLI::App& parent, const CommandEntry& entry, std::string path, Runner run,
-                    bool isCurve) {
+    Command& addCommand(CLI::App& parent, const CommandEntry& entry, std::string path) {
         Command& command = commands_.emplace_back();
         command.path = std::move(path);
         command.parser = parent.add_subcommand(std::string(entry.name));
-        command.run = std::move(run);
-        command.isCurve = isCurve;
         for (const OptionEntry& option : entry.options)
             command.options.add(*command.parser, option);
         for (const OptionEntry& option : entry.extraOptions)
             command.options.add(*command.parser, option);
+        return command;
     }
 
-    void addTask(std::string_view name, Runner run) {
+    void addTask(std::string_view name, TaskRun task) {
         for (const CommandEntry& entry : taskCommands())
             if (entry.name == name)
-                addCommand(app_, entry, std::string(name), std::move(run), false);
+                addCommand(app_, entry, std::string(name)).task = task;
     }
 
-    void addCurve(std::string_view name, Runner run) {
+    void addCurve(std::string_view name, CurveRead curve, const tasks::CurveTitles& titles) {
         for (const CommandEntry& entry : curveCommands()) {
             if (entry.name != name)
                 continue;
-            addCommand(*curveParser_, entry, "curve " + std::string(name), std::move(run), true);
+            Command& command = addCommand(*curveParser_, entry, "curve " + std::string(name));
+            command.curve = curve;
+            command.titles = &titles;
         }
     }
 
@@ -540,8 +540,7 @@ int runParsed(CommandLine& line, std::string_view localeSeparator, std::ostream&
                                             : "не указана команда");
     const std::string separator = separatorOf(common, localeSeparator);
     const bool report = common.given("report");
-    const bool csv = command->isCurve && command->options.given("csv");
-    const Outcome outcome = command->run(command->options, separator, csv);
+    const Outcome outcome = command->run(separator);
     if (report && !outcome.report)
         throw UsageError("--report: эта команда с этими параметрами не пишет отчёт");
     const std::string bytes = outputBytes(outcome, report);

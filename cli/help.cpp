@@ -19,9 +19,12 @@ constexpr std::string_view exitNote =
     "стандартный поток ошибок); 2 — ошибка в параметрах командной строки.";
 
 std::string optionTerm(const OptionEntry& option) {
-    std::string term = "--" + std::string(option.name);
-    if (!option.valueName.empty())
-        term += " " + std::string(option.valueName);
+    std::string term = "--";
+    term += option.name;
+    if (!option.valueName.empty()) {
+        term += ' ';
+        term += option.valueName;
+    }
     return term;
 }
 

@@ -2,6 +2,8 @@
 
 namespace core {
 
+namespace {
+
 const char* faultMessage(FaultKind kind) {
     switch (kind) {
     case FaultKind::InvalidOperation:
@@ -13,6 +15,8 @@ const char* faultMessage(FaultKind kind) {
     }
     return "Invalid floating point operation";
 }
+
+} // namespace
 
 ArithmeticFault::ArithmeticFault(FaultKind kind)
     : ArithmeticFault(faultMessage(kind), false) {}

@@ -49,6 +49,4 @@ public:
     using CommandError::CommandError;
 };
 
-const char* faultMessage(FaultKind kind);
-
 } // namespace core

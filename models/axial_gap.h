@@ -3,8 +3,8 @@
 // Loss from an axial gap z between the end faces (µm), core radius a (µm) and the indices of
 // the medium n0, the core n1 and the cladding n2, with D = (n1^2 - n2^2) / (2 n1^2):
 //     multimode:   A = -10 lg(1 - r),  r = sqrt(z n1 / (8 a n0 D));
-//     single-mode: A = -10 lg(4 (X + 1) / ((X + 2)^2 (Y + 4))),  X = (4 z^2 / a) a,  Y = (z^2 / a)
-//     a.
+//     single-mode: A = -10 lg(4 (X + 1) / ((X + 2)^2 (Y + 4))),
+//                  X = (4 z^2 / a) a,  Y = (z^2 / a) a.
 // The inverse is the multimode formula solved for z.
 
 #include "models/loss_curve.h"

@@ -225,10 +225,6 @@ bool TForm4::eventFilter(QObject* watched, QEvent* event) {
     return Form::eventFilter(watched, event);
 }
 
-QImage TForm4::chartImage() const {
-    return Chart1->renderImage();
-}
-
 void TForm4::N2Click() {
     // Arms nothing: the graph is written only while a graph request has armed it.
     services_.saveDialog().showModal();

@@ -38,8 +38,6 @@ public:
     // without blocking over `requester`. It takes input while that showing of the requester is
     // the topmost modal window, and no longer once the requester is hidden.
     void graphRequest(const GraphSource& source, QWidget* requester);
-    // The chart drawn exactly as on screen, for the bitmap file.
-    QImage chartImage() const;
 
     void N2Click();
     void N4Click();

@@ -22,8 +22,7 @@ QByteArray bitmapBytes(const QImage& image) {
     return bytes;
 }
 
-} // namespace
-
+// Every line followed by CR LF, encoded in one pass over the whole report.
 std::string reportText(const QStringList& lines) {
     qsizetype size = 0;
     for (const QString& line : lines)
@@ -38,6 +37,8 @@ std::string reportText(const QStringList& lines) {
     }
     return bytes;
 }
+
+} // namespace
 
 void writeReport(const QString& path, const QStringList& lines) {
     writeAtomically(path, reportText(lines));

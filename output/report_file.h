@@ -12,10 +12,7 @@ class QImage;
 
 namespace report_file {
 
-// Every line followed by CR LF, in code page 1251, without byte-order mark; encoded in one
-// pass over the whole report.
-std::string reportText(const QStringList& lines);
-
+// Every line followed by CR LF, in code page 1251, without byte-order mark.
 // Raise core::FileError: "Cannot create file "<path>". <reason>" when the file cannot be
 // created, "Stream write error" when writing it fails.
 void writeReport(const QString& path, const QStringList& lines);

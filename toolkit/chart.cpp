@@ -9,6 +9,10 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -40,6 +44,8 @@ constexpr double zoomStep = 0.8;       // per wheel notch or "+"
 constexpr double panStep = 0.1;        // of the plot per arrow key
 constexpr double narrowestView = 1e-9; // of the whole span, so doubles keep the ticks apart
 constexpr double widestView = 1e3;
+// A series from this size on gives its memory back to the system when cleared.
+constexpr std::size_t largeSeriesBytes = std::size_t{1} << 20;
 
 // The smallest step of 1, 2 or 5 times a power of ten that cuts `span` into at most
 // `maximumTicks` parts.
@@ -225,7 +231,14 @@ LineSeries::LineSeries(Chart& chart, QColor colour, int penWidth)
     , penWidth_(penWidth) {}
 
 void LineSeries::clear() {
+    const bool large = points_.capacity() * sizeof(QPointF) >= largeSeriesBytes;
     std::vector<QPointF>().swap(points_);
+#ifdef __GLIBC__
+    // glibc keeps freed memory of the growing vector in its heap after a large curve; give it
+    // back to the system at once.
+    if (large)
+        malloc_trim(0);
+#endif
     chart_.contentChanged();
 }
 
@@ -546,7 +559,7 @@ void Chart::drawLegend(QPainter& painter, const QRect& plotArea) const {
     const QFontMetrics metrics(font());
     const int longestName = plotArea.width() / 2;
     const auto nameOf = [&](const LineSeries* series) {
-        return metrics.elidedText(series->name(), Qt::ElideRight, longestName);
+        return metrics.elidedText(series->name(), Qt::ElideMiddle, longestName);
     };
     int widest = 0;
     for (const LineSeries* series : shown)

@@ -241,10 +241,6 @@ QComboBox* addDropDownList(QWidget* parent, int left, int top, int width, int he
     return list;
 }
 
-void shrinkToWidth(Label* label, int maxWidth) {
-    label->shrinkToWidth(maxWidth);
-}
-
 void setListRowHeight(QComboBox* list, int rowHeight) {
     list->setItemDelegate(new FixedRowHeightDelegate(rowHeight, list));
 }

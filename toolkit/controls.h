@@ -107,10 +107,6 @@ RadioButton* addRadioButton(QWidget* parent, int left, int top, int width, int h
 QComboBox* addDropDownList(QWidget* parent, int left, int top, int width, int height,
                            int itemHeight, const QFont& font);
 
-// Lowers a label's font size until its caption fits `maxWidth` (the fonts installed here may be
-// wider than the design's).
-void shrinkToWidth(Label* label, int maxWidth);
-
 // Sets the height of the rows of a drop-down's list.
 void setListRowHeight(QComboBox* list, int rowHeight);
 

@@ -190,8 +190,8 @@ private:
 
 // The helper threads of one calling thread, started with its first threaded curve and kept for
 // the next ones, so that a curve neither starts threads nor waits for sleeping ones to end. The
-// helpers take one chunk at a time and never wait inside a run, so withdrawing a run waits only
-// for the chunks being computed.
+// helpers take one chunk at a time and wait inside a run only for the abscissas of the chunk
+// before theirs, so withdrawing a run waits only for the chunks being computed.
 class HelperPool {
 public:
     HelperPool() = default;

@@ -70,7 +70,7 @@ TEST(LabelFit, ShrinksTheFontUntilTheCaptionFits) {
     ASSERT_GT(QFontMetrics(font).horizontalAdvance(title), 400);
     QDialog window;
     toolkit::Label* label = addLabel(&window, 0, 0, title, font);
-    toolkit::shrinkToWidth(label, 400);
+    label->shrinkToWidth(400);
     window.show();
     EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(title), 400);
     EXPECT_LT(label->font().pixelSize(), 24);

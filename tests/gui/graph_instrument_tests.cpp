@@ -203,11 +203,13 @@ TEST_P(GraphInstrument, TheReadoutShowsTheNearestPointExactlyAndHides) {
         EXPECT_EQ(readoutTexts(), QStringList{readoutOf(expected)});
     }
     // Never in the pictures: the grab shows it, the saved image does not.
-    EXPECT_NE(chart.grab().toImage().convertToFormat(QImage::Format_RGB32), graph.chartImage());
+    EXPECT_NE(chart.grab().toImage().convertToFormat(QImage::Format_RGB32),
+              graph.Chart1->renderImage());
     QTest::keyClick(&chart, Qt::Key_Escape);
     EXPECT_FALSE(chart.readoutShown());
     EXPECT_TRUE(graph.isVisible());
-    EXPECT_EQ(chart.grab().toImage().convertToFormat(QImage::Format_RGB32), graph.chartImage());
+    EXPECT_EQ(chart.grab().toImage().convertToFormat(QImage::Format_RGB32),
+              graph.Chart1->renderImage());
 
     pointAt(pixelOf(5));
     EXPECT_TRUE(chart.readoutShown());
@@ -237,7 +239,8 @@ TEST_P(GraphInstrument, ZoomPanAndResetMoveTheVisibleRangeAsAUserExpects) {
     EXPECT_DOUBLE_EQ(range.lowestY, bottomRight.y());
     EXPECT_DOUBLE_EQ(range.highestY, topLeft.y());
     // The saved picture is the chart as drawn: zoomed.
-    EXPECT_EQ(chart.grab().toImage().convertToFormat(QImage::Format_RGB32), graph.chartImage());
+    EXPECT_EQ(chart.grab().toImage().convertToFormat(QImage::Format_RGB32),
+              graph.Chart1->renderImage());
 
     // The wheel zooms around the pointer: the value under it stays put.
     const QPoint pointer = plot.center() + QPoint(40, 20);
@@ -358,7 +361,7 @@ TEST_P(GraphInstrument, TheCopiedImageIsTheChartWithoutTheReadout) {
     ASSERT_TRUE(chart.readoutShown());
     QTest::keyClick(&graph, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
-              graph.chartImage());
+              graph.Chart1->renderImage());
 }
 
 // The export dialog answered with a folder, a type and a name, then accepted.
@@ -410,7 +413,7 @@ TEST_P(GraphInstrument, TheExportedPngIsTheChartAsDrawn) {
     graph.exportItem->trigger();
     const QImage picture(desktop.filePath("график.png"), "PNG");
     ASSERT_FALSE(picture.isNull());
-    EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32), graph.chartImage());
+    EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32), graph.Chart1->renderImage());
     const toolkit::PlotTransform transform = chart.plotTransform();
     int onTheCurve = 0;
     int visible = 0;

@@ -120,7 +120,7 @@ TEST_F(GraphWindow, TheMillionPointCapKeepsThePointsAppended) {
 
 TEST_F(GraphWindow, TheImageIsTheChartWithTheBlueCurve) {
     request("3", 0);
-    const QImage image = graph.chartImage();
+    const QImage image = graph.Chart1->renderImage();
     EXPECT_EQ(image.size(), QSize(682, 416));
     const toolkit::PlotTransform transform = graph.Chart1->plotTransform();
     int bluePixels = 0;

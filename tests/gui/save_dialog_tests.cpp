@@ -125,7 +125,7 @@ TEST_F(SaveDialog, OneSaveWritesTheGraphAndTheReportIntoTheChosenFolder) {
     const QImage bitmap(inDesktop(".bmp"), "BMP");
     EXPECT_EQ(bitmap.size(), QSize(682, 416));
     EXPECT_EQ(bitmap.convertToFormat(QImage::Format_RGB32),
-              forms.Form4->chartImage().convertToFormat(QImage::Format_RGB32));
+              forms.Form4->Chart1->renderImage().convertToFormat(QImage::Format_RGB32));
 
     EXPECT_EQ(radial.Memo1.count(), 0);
     EXPECT_FALSE(dialog.isArmed(SaveTarget::Graph));

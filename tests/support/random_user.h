@@ -56,6 +56,7 @@ private:
     void turn();
     void scheduleTurn();
     void stall();
+    // Ends the run as a failure: no further events.
     void giveUp(const std::string& reason);
     void windDown();
     void leaveByDefaultButton(QWidget& window);
