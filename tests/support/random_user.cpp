@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -173,6 +174,12 @@ void RandomUser::act() {
     QWidget* modal = QApplication::activeModalWidget();
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         answerBox(*box);
+        return;
+    }
+    // A file dialog reaches every folder of the real file system: like the folder controls, it
+    // is left alone, only cancelled.
+    if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+        files->reject();
         return;
     }
     if (modal != nullptr && chance(90)) {
