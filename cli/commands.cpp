@@ -134,7 +134,7 @@ Outcome radial(const OptionTexts& options, std::string_view separator) {
     const std::string_view radiusText = options.text("radius");
     const std::string_view offsetText = options.text("offset");
     const std::optional<RadialFibreKind> kind = radialKind(options.text("kind"));
-    if (!tasks::radialFieldsAreValid(radiusText, offsetText))
+    if (!tasks::convertAndCheckRadialFields(radiusText, offsetText))
         throw Notice{std::string(radialResetNotice)};
     const std::int32_t offset = convertInteger(offsetText);
     const std::int32_t radius = convertInteger(radiusText);
@@ -164,7 +164,7 @@ tasks::GapFieldTexts gapFields(const OptionTexts& options) {
 Outcome gap(const OptionTexts& options, std::string_view separator) {
     const tasks::GapFieldTexts fields = gapFields(options);
     const std::optional<GapKind> kind = gapKind(options.text("kind"));
-    if (!tasks::gapFieldsAreValid(fields))
+    if (!tasks::convertAndCheckGapFields(fields))
         throw Notice{std::string(gapResetNotice)};
     const std::int32_t z = convertInteger(fields.gap);
     const std::int32_t a = convertInteger(fields.radius);

@@ -35,14 +35,14 @@ std::string_view firstCharacter(std::string_view text) {
     return text.substr(0, end);
 }
 
-bool radialFieldsAreValid(std::string_view radius, std::string_view offset) {
+bool convertAndCheckRadialFields(std::string_view radius, std::string_view offset) {
     const bool radiusLeadsWithNonZero = !radius.empty() && leadsWithNonZero(radius);
     const bool offsetLeadsWithNonZero = characterCount(offset) < 2 || leadsWithNonZero(offset);
     return hasOneToThree(radius) && hasOneToThree(offset) && radiusLeadsWithNonZero &&
            offsetLeadsWithNonZero;
 }
 
-bool gapFieldsAreValid(const GapFieldTexts& fields) {
+bool convertAndCheckGapFields(const GapFieldTexts& fields) {
     const bool gapLeadsWithNonZero =
         characterCount(fields.gap) <= 1 || leadsWithNonZero(fields.gap);
     const bool radiusLeadsWithNonZero = !fields.radius.empty() && leadsWithNonZero(fields.radius);

@@ -15,7 +15,7 @@ std::string_view firstCharacter(std::string_view text);
 // The radial offset window: radius and offset of 1 to 3 characters, the radius not beginning
 // with "0", the offset "0" alone or not beginning with "0". The leading characters are
 // converted first (the radius's, then the offset's), so a non-digit raises ConversionError.
-bool radialFieldsAreValid(std::string_view radius, std::string_view offset);
+bool convertAndCheckRadialFields(std::string_view radius, std::string_view offset);
 
 // The axial gap window's five fields, as they stand.
 struct GapFieldTexts {
@@ -28,7 +28,8 @@ struct GapFieldTexts {
 
 // Each index of exactly one character; gap and radius of 1 to 3 characters, the radius not
 // beginning with "0", a gap longer than one character not beginning with "0". The leading
-// characters are converted first (the gap's, then the radius's).
-bool gapFieldsAreValid(const GapFieldTexts& fields);
+// characters are converted first (the gap's, then the radius's), so a non-digit raises
+// ConversionError.
+bool convertAndCheckGapFields(const GapFieldTexts& fields);
 
 } // namespace tasks

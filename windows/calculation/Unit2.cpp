@@ -148,7 +148,7 @@ void TForm2::Button1Click() {
 std::optional<TForm2::Fields> TForm2::readFields() const {
     const QString radius = Edit1->text();
     const QString offset = Edit2->text();
-    if (!tasks::radialFieldsAreValid(radius.toStdString(), offset.toStdString()))
+    if (!tasks::convertAndCheckRadialFields(radius.toStdString(), offset.toStdString()))
         return std::nullopt;
     // The offset is converted before the radius, so a bad offset is the one named.
     const std::int32_t offsetValue = numbers().toInteger(offset);

@@ -167,7 +167,7 @@ GapTexts gapTexts(const TForm3& window) {
 } // namespace
 
 std::optional<TForm3::Fields> TForm3::readFields() const {
-    if (!tasks::gapFieldsAreValid(gapTexts(*this).view()))
+    if (!tasks::convertAndCheckGapFields(gapTexts(*this).view()))
         return std::nullopt;
     // Converted in this order, so the first bad text is the one named.
     return Fields{.gap = numbers().toInteger(Edit3->text()),
