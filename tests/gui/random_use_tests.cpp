@@ -21,11 +21,14 @@
 #include "windows/parameter/Unit9.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDateTime>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -122,7 +125,7 @@ TEST_P(RandomUse, KeepsEveryInvariantAndKeepsAnswering) {
     RandomUser user(GetParam(), eventCount);
     const QString desktop = QDir(home.filePath("Desktop")).absolutePath();
     int runs = 0;
-    while (!user.done() && runs < 1000) {
+    while (!user.done() && !user.gaveUp() && runs < 1000) {
         ++runs;
         // A run of the program: it ends when the user closes the intro window.
         Forms forms{toolkit::NumberText(separators[GetParam() % 2])};
@@ -170,6 +173,39 @@ TEST_P(RandomUse, KeepsEveryInvariantAndKeepsAnswering) {
     std::printf("modal windows: %s\n", qPrintable(user.modalWindowsSeen().join(' ')));
     std::printf("%d events in %d runs of the program, %zu boxes\n", user.eventsDone(), runs,
                 user.boxes().size());
+}
+
+// The events run out while the fibre kind notice, which has no close box, is in front: the
+// wind-down leaves it by its button and then ends the event loop.
+TEST(RandomUserWindDown, LeavesTheFibreKindNoticeByItsButton) {
+    TForm5 notice;
+    RandomUser user(1, 0);
+    QTimer::singleShot(0, &user, &RandomUser::start);
+    notice.showModal();
+    ASSERT_FALSE(notice.isVisible());
+    QApplication::exec();
+    EXPECT_TRUE(user.done());
+}
+
+class Unclosable : public QDialog {
+protected:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+void windDownOverUnclosableWindow() {
+    Unclosable window;
+    window.setObjectName("Unclosable");
+    RandomUser user(1, 0);
+    QTimer::singleShot(0, &user, &RandomUser::start);
+    window.exec();
+    EXPECT_TRUE(user.gaveUp());
+}
+
+// A window that refuses to close and has no button: the wind-down fails, naming it, instead of
+// closing it for ever.
+TEST(RandomUserWindDown, FailsNamingWindowItCannotClose) {
+    EXPECT_NONFATAL_FAILURE(windDownOverUnclosableWindow(),
+                            "the wind-down did not close QDialog \"Unclosable\"");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,9 +24,8 @@ namespace {
 
 // Far longer than any command takes; a turn that does not come by then is a hang.
 constexpr int stallMilliseconds = 60000;
-// Far more turns than closing what is open takes; a window still in front by then will not
-// close.
-constexpr int windDownTurnLimit = 1000;
+// The wind-down closes one window a turn; far more turns than windows mean one never closes.
+constexpr int windDownTurnLimit = 100;
 
 // Single characters no string literal can hold: NUL, lone surrogates; and other control
 // characters.
@@ -96,17 +96,23 @@ void RandomUser::scheduleTurn() {
 }
 
 void RandomUser::stall() {
-    ADD_FAILURE() << "the program did not answer for " << stallMilliseconds << " ms";
-    giveUp();
+    giveUp("the program did not answer for " + std::to_string(stallMilliseconds) + " ms");
 }
 
-void RandomUser::giveUp() {
-    stalled_ = true;
+void RandomUser::giveUp(const std::string& reason) {
+    ADD_FAILURE() << reason;
+    gaveUp_ = true;
     remaining_ = 0;
+    turnPending_ = true; // no further turns
+    // Still armed: a window that the unwinding shows and that never ends exits again.
+    watchdog_.start();
     QCoreApplication::exit(1);
 }
 
 void RandomUser::turn() {
+    // A turn posted before the user gave up.
+    if (gaveUp_)
+        return;
     turnPending_ = false;
     if (check_)
         check_();
@@ -121,35 +127,43 @@ void RandomUser::turn() {
 }
 
 void RandomUser::windDown() {
-    if (++windDownTurns_ > windDownTurnLimit) {
-        const QWidget* front = QApplication::activePopupWidget() != nullptr
-                                   ? QApplication::activePopupWidget()
-                                   : QApplication::activeModalWidget();
-        ADD_FAILURE() << "the program kept a window in front while being closed: "
-                      << (front != nullptr ? front->metaObject()->className() : "none") << ' '
-                      << (front != nullptr ? qPrintable(front->objectName()) : "");
-        watchdog_.stop();
-        turnPending_ = true; // no further turns
-        giveUp();
+    QWidget* popup = QApplication::activePopupWidget();
+    QWidget* modal = QApplication::activeModalWidget();
+    if ((popup != nullptr || modal != nullptr) && ++windDownTurns_ > windDownTurnLimit) {
+        giveUp("the wind-down did not close " + describe(popup != nullptr ? *popup : *modal) +
+               " in " + std::to_string(windDownTurnLimit) + " turns");
         return;
     }
-    if (QWidget* popup = QApplication::activePopupWidget()) {
+    if (popup != nullptr) {
         popup->close();
         return;
     }
-    if (QWidget* modal = QApplication::activeModalWidget()) {
+    if (modal != nullptr) {
         if (auto* box = qobject_cast<QMessageBox*>(modal))
             answerBox(*box);
-        else if (auto* button = modal->findChild<QPushButton*>("BitBtn1");
-                 button != nullptr && modal->objectName() == "Form5")
-            QTest::mouseClick(button, Qt::LeftButton);
-        else
-            modal->close();
+        else if (!modal->close())
+            leaveByDefaultButton(*modal);
         return;
     }
     watchdog_.stop();
     turnPending_ = true; // no further turns
     QCoreApplication::exit(0);
+}
+
+void RandomUser::leaveByDefaultButton(QWidget& window) {
+    // A window without a close box (the fibre kind notice) is left by its button.
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->isDefault() && button->isVisible() && button->isEnabled()) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+    }
+}
+
+std::string RandomUser::describe(const QWidget& window) {
+    return std::string(window.metaObject()->className()) + " \"" +
+           window.objectName().toStdString() + "\" (\"" + window.windowTitle().toStdString() +
+           "\")";
 }
 
 void RandomUser::act() {
@@ -160,6 +174,12 @@ void RandomUser::act() {
     QWidget* modal = QApplication::activeModalWidget();
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         answerBox(*box);
+        return;
+    }
+    // A file dialog reaches every folder of the real file system: like the folder controls, it
+    // is left alone, only cancelled.
+    if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+        files->reject();
         return;
     }
     if (modal != nullptr && chance(90)) {

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace gui_test {
@@ -43,7 +44,9 @@ public:
 
     // Starts acting from the running event loop.
     void start();
-    bool done() const { return remaining_ <= 0 && !stalled_; }
+    bool done() const { return remaining_ <= 0 && !gaveUp_; }
+    // A hang or a window the wind-down cannot close ended the run with a failure.
+    bool gaveUp() const { return gaveUp_; }
     int eventsDone() const { return eventCount_ - remaining_; }
     const std::vector<BoxRecord>& boxes() const { return boxes_; }
     // The object names of the modal windows it acted in.
@@ -54,8 +57,10 @@ private:
     void scheduleTurn();
     void stall();
     // Ends the run as a failure: no further events.
-    void giveUp();
+    void giveUp(const std::string& reason);
     void windDown();
+    void leaveByDefaultButton(QWidget& window);
+    static std::string describe(const QWidget& window);
     void act();
     void actIn(QWidget& window);
     void answerBox(QMessageBox& box);
@@ -77,7 +82,7 @@ private:
     const int eventCount_;
     int remaining_;
     bool turnPending_ = false;
-    bool stalled_ = false;
+    bool gaveUp_ = false;
     int windDownTurns_ = 0;
     std::function<void()> check_;
     std::vector<QPointer<QWidget>> protected_;
