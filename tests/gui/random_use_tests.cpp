@@ -22,9 +22,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -33,6 +33,7 @@
 
 #include <cstdio>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -71,14 +72,18 @@ bool isWholeCommands(qsizetype growth, const std::vector<qsizetype>& commandLine
     return reachable[static_cast<std::size_t>(growth)];
 }
 
-// The names, sizes and times of the files in a folder.
+// The names, file serial numbers and sizes of the files in a folder. Every save writes a new
+// file and links it in place, so a file written again shows a new serial number even when its
+// size and its time to the millisecond stay the same.
 QString folderState(const QString& folder) {
     QString state;
     const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
-    for (const QFileInfo& file : files)
-        state += file.fileName() + ' ' + QString::number(file.size()) + ' ' +
-                 QString::number(file.lastModified().toMSecsSinceEpoch()) + ' ' +
-                 QString::number(file.metadataChangeTime().toMSecsSinceEpoch()) + '\n';
+    for (const QFileInfo& file : files) {
+        struct stat status {};
+        const bool known = ::stat(QFile::encodeName(file.filePath()).constData(), &status) == 0;
+        state += file.fileName() + ' ' + QString::number(known ? status.st_ino : 0) + ' ' +
+                 QString::number(file.size()) + '\n';
+    }
     return state;
 }
 
