@@ -21,9 +21,9 @@ namespace {
 }
 
 std::filesystem::path temporaryBeside(const std::filesystem::path& target) {
-    std::random_device seed;
+    std::random_device randomNumber;
     std::filesystem::path temporary = target;
-    temporary += ".tmp" + std::to_string(seed());
+    temporary += ".tmp" + std::to_string(randomNumber());
     return temporary;
 }
 
