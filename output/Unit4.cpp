@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 using namespace toolkit;
@@ -86,14 +87,18 @@ void TForm4::graphRequest(const GraphSource& source, QWidget* requester) {
     Chart1->addTitleLine(source.chartTitle);
     if (otherQuantity)
         clearHeldCurves();
-    Series3->clear();
+    Series3->clearForRefill();
     Chart1->showWholeCurves();
     Chart1->hideReadout();
     requestedParameters_ = source.parameters;
     nameCurves();
-    const auto commandsFollow = qScopeGuard([this] { updateCurveCommands(); });
+    const auto afterCurve = qScopeGuard([this] {
+        Series3->releaseSpareMemory();
+        updateCurveCommands();
+    });
     nameAfterChart();
-    source.curve([this](double x, double y) { Series3->append(x, y); });
+    source.curve(
+        [this](std::span<const double> x, std::span<const double> y) { Series3->append(x, y); });
     showOver(requester);
 }
 

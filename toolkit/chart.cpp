@@ -230,16 +230,32 @@ LineSeries::LineSeries(Chart& chart, QColor colour, int penWidth)
     , colour_(colour)
     , penWidth_(penWidth) {}
 
-void LineSeries::clear() {
+void LineSeries::replacePoints(std::vector<QPointF> points) {
     const bool large = points_.capacity() * sizeof(QPointF) >= largeSeriesBytes;
-    std::vector<QPointF>().swap(points_);
+    points_ = std::move(points);
 #ifdef __GLIBC__
     // glibc keeps freed memory of the growing vector in its heap after a large curve; give it
     // back to the system at once.
     if (large)
         malloc_trim(0);
 #endif
+}
+
+void LineSeries::clear() {
+    replacePoints({});
     chart_.contentChanged();
+}
+
+void LineSeries::clearForRefill() {
+    points_.clear();
+    chart_.contentChanged();
+}
+
+void LineSeries::releaseSpareMemory() {
+    // Growing by doubling leaves up to as many spare places as points: those stay.
+    const std::size_t spare = points_.capacity() - points_.size();
+    if (spare * sizeof(QPointF) >= largeSeriesBytes && spare > points_.size())
+        replacePoints(std::vector<QPointF>(points_.begin(), points_.end()));
 }
 
 void LineSeries::copyPoints(const LineSeries& other) {
@@ -268,7 +284,7 @@ std::optional<QPointF> LineSeries::nearestPoint(double x) const {
     return *after;
 }
 
-void LineSeries::append(double x, double y) {
+void LineSeries::addPoint(double x, double y) {
     if (points_.empty()) {
         lowestY_ = highestY_ = y;
     } else {
@@ -283,6 +299,21 @@ void LineSeries::append(double x, double y) {
                              [](double value, const QPointF& point) { return value < point.x(); });
         points_.emplace(after, x, y);
     }
+}
+
+void LineSeries::append(double x, double y) {
+    addPoint(x, y);
+    chart_.contentChanged();
+}
+
+void LineSeries::append(std::span<const double> x, std::span<const double> y) {
+    const std::size_t count = std::min(x.size(), y.size());
+    if (count == 0)
+        return;
+    if (points_.capacity() - points_.size() < count)
+        points_.reserve(std::max(points_.size() + count, 2 * points_.capacity()));
+    for (std::size_t i = 0; i < count; ++i)
+        addPoint(x[i], y[i]);
     chart_.contentChanged();
 }
 

@@ -23,6 +23,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace toolkit {
@@ -37,11 +38,18 @@ public:
 
     // Empties the series and gives its memory back.
     void clear();
+    // Empties the series for new points, keeping its memory for them until
+    // releaseSpareMemory.
+    void clearForRefill();
+    // Gives back the memory that the points no longer need.
+    void releaseSpareMemory();
     // The points and range of `other` in place of this series' own.
     void copyPoints(const LineSeries& other);
     // A point whose x is not below the last one goes at the end; any other goes after the last
     // point whose x is not above it.
     void append(double x, double y);
+    // The points (x[i], y[i]) appended in order, as by append(x, y) one by one.
+    void append(std::span<const double> x, std::span<const double> y);
 
     std::size_t count() const { return points_.size(); }
     const std::vector<QPointF>& points() const { return points_; }
@@ -59,6 +67,8 @@ public:
 private:
     friend class Chart;
     LineSeries(Chart& chart, QColor colour, int penWidth);
+    void addPoint(double x, double y);
+    void replacePoints(std::vector<QPointF> points);
 
     Chart& chart_;
     QColor colour_;

@@ -286,8 +286,9 @@ private:
                     progress_.wait(lock);
             }
             lock.unlock();
-            for (std::size_t i = 0; i < chunk->outcome.points; ++i)
-                sink(chunk->abscissas[i], chunk->attenuations[i]);
+            if (chunk->outcome.points > 0)
+                sink(chunk->abscissas.first(chunk->outcome.points),
+                     chunk->attenuations.first(chunk->outcome.points));
             if (chunk->outcome.fault)
                 std::rethrow_exception(chunk->outcome.fault);
             lock.lock();

@@ -20,6 +20,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <utility>
 
 namespace models::detail {
 
@@ -82,21 +83,76 @@ ChunkOutcome computePoints(const Curve& curve, std::span<const double> abscissas
     return outcome;
 }
 
+// The points of the calling thread gathered for the sink: handed over when the block is full,
+// and by the sampling loop when the curve ends or before its fault is raised.
+class PointBlock {
+public:
+    explicit PointBlock(const CurvePointSink& sink)
+        : sink_(sink) {}
+    PointBlock(const PointBlock&) = delete;
+    PointBlock& operator=(const PointBlock&) = delete;
+
+    void add(double x, double y) {
+        x_[size_] = x;
+        y_[size_] = y;
+        if (++size_ == capacity)
+            handOver();
+    }
+
+    void handOver() {
+        const std::size_t size = std::exchange(size_, 0);
+        if (size > 0)
+            sink_(std::span<const double>(x_).first(size), std::span<const double>(y_).first(size));
+    }
+
+private:
+    static constexpr std::size_t capacity = 256;
+
+    const CurvePointSink& sink_;
+    std::size_t size_ = 0;
+    double x_[capacity];
+    double y_[capacity];
+};
+
+// Up to pointCount points from x on, on the calling thread; x is left at the abscissa after the
+// last of them. Returns whether the curve ended before pointCount points.
+template <class Curve>
+bool samplePoints(const Curve& curve, std::size_t pointCount, double& x, PointBlock& block) {
+    for (std::size_t count = 0; count < pointCount; ++count) {
+        const std::optional<CurvePoint> point = curve.pointAt(x);
+        if (!point)
+            return true;
+        block.add(x, point->attenuation);
+        if (point->last)
+            return true;
+        x = curve.nextAbscissa(x);
+    }
+    return false;
+}
+
+template <class Curve>
+bool sampleOnCallingThread(const Curve& curve, std::size_t pointCount, double& x,
+                           const CurvePointSink& sink) {
+    PointBlock block(sink);
+    bool ended = false;
+    try {
+        ended = samplePoints(curve, pointCount, x, block);
+    } catch (...) {
+        block.handOver();
+        throw;
+    }
+    block.handOver();
+    return ended;
+}
+
 template <class Curve>
 void sampleCurve(const Curve& curve, const CurveThreading& threading, const CurvePointSink& sink) {
     const std::size_t onCallingThread =
         threading.helperThreads == 0 ? curve.pointLimit
                                      : std::min(curve.pointLimit, threading.pointsBeforeHelpers);
     double x = curve.firstAbscissa;
-    for (std::size_t count = 0; count < onCallingThread; ++count) {
-        const std::optional<CurvePoint> point = curve.pointAt(x);
-        if (!point)
-            return;
-        sink(x, point->attenuation);
-        if (point->last)
-            return;
-        x = curve.nextAbscissa(x);
-    }
+    if (sampleOnCallingThread(curve, onCallingThread, x, sink))
+        return;
     if (onCallingThread < curve.pointLimit) {
         const ChunkedCurve chunked{
             .nextAbscissas =

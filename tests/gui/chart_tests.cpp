@@ -36,6 +36,16 @@ struct GraphChart {
         for (const QPointF& point : points)
             plotted.append(point.x(), point.y());
     }
+
+    void appendAsOneBlock(const std::vector<QPointF>& points) {
+        std::vector<double> x;
+        std::vector<double> y;
+        for (const QPointF& point : points) {
+            x.push_back(point.x());
+            y.push_back(point.y());
+        }
+        plotted.append(x, y);
+    }
 };
 
 const QRgb blue = qRgb(0, 0, 255);
@@ -124,10 +134,18 @@ TEST(LineSeries, KeepsPointsInAscendingX) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        GraphChart graph;
-        graph.append(test.appended);
-        EXPECT_EQ(heldPoints(graph.plotted), test.held);
-        EXPECT_EQ(graph.plotted.count(), test.held.size());
+        GraphChart pointByPoint;
+        pointByPoint.append(test.appended);
+        EXPECT_EQ(heldPoints(pointByPoint.plotted), test.held);
+        EXPECT_EQ(pointByPoint.plotted.count(), test.held.size());
+
+        GraphChart inOneBlock;
+        inOneBlock.plotted.append(1, 1);
+        inOneBlock.plotted.clearForRefill();
+        inOneBlock.appendAsOneBlock(test.appended);
+        EXPECT_EQ(heldPoints(inOneBlock.plotted), test.held);
+        EXPECT_EQ(inOneBlock.plotted.lowestY(), pointByPoint.plotted.lowestY());
+        EXPECT_EQ(inOneBlock.plotted.highestY(), pointByPoint.plotted.highestY());
     }
 }
 
@@ -415,6 +433,34 @@ TEST(LineSeries, ClearGivesTheMemoryBack) {
     graph.append(radialCurve(100000));
     graph.plotted.clear();
     EXPECT_EQ(graph.plotted.points().capacity(), 0u);
+}
+
+TEST(LineSeries, ARefillGivesBackOnlyTheMemoryTheNewPointsLeaveSpare) {
+    struct Case {
+        const char* name;
+        int refilledPoints;
+        bool memoryStays;
+    };
+    const Case cases[] = {
+        {"as many points", 100000, true},
+        {"half as many", 50000, true},
+        {"a small curve", 91, false},
+        {"none", 0, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        GraphChart graph;
+        graph.appendAsOneBlock(radialCurve(100000));
+        graph.plotted.clearForRefill();
+        EXPECT_EQ(graph.plotted.count(), 0u);
+        graph.appendAsOneBlock(radialCurve(test.refilledPoints));
+        graph.plotted.releaseSpareMemory();
+        EXPECT_EQ(graph.plotted.points(), radialCurve(test.refilledPoints));
+        if (test.memoryStays)
+            EXPECT_GE(graph.plotted.points().capacity(), 100000u);
+        else
+            EXPECT_EQ(graph.plotted.points().capacity(), graph.plotted.count());
+    }
 }
 
 TEST(LineSeries, FindsTheNearestPointByItsAbscissa) {

@@ -71,6 +71,14 @@ TEST_F(GraphWindow, ASecondRequestReplacesTheFirstCurve) {
     EXPECT_EQ(graph.Chart1->titleLines().size(), 1);
 }
 
+TEST_F(GraphWindow, ASmallCurveAfterTheLargestGivesItsMemoryBack) {
+    request("5000", 1);
+    ASSERT_EQ(graph.Series3->count(), 1'000'000u);
+    request("3", 0);
+    EXPECT_EQ(graph.Series3->points(), modelCurve(3, models::RadialFibreKind::StepUniform));
+    EXPECT_LT(graph.Series3->points().capacity(), 1000u);
+}
+
 TEST_F(GraphWindow, NoFibreKindShowsAnEmptyChartWithTheRadialTitles) {
     request("3", 0);
     request("3", -1);

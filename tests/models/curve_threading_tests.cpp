@@ -146,9 +146,9 @@ RecordedCurve recordThreaded(const ThreadedDraw& draw, const CurveThreading& thr
     const std::thread::id callingThread = std::this_thread::get_id();
     std::size_t pointsElsewhere = 0;
     RecordedCurve curve = recordCurve([&](const models::CurvePointSink& sink) {
-        draw(threading, [&](double x, double y) {
+        draw(threading, [&](std::span<const double> x, std::span<const double> y) {
             if (std::this_thread::get_id() != callingThread)
-                ++pointsElsewhere;
+                pointsElsewhere += x.size();
             sink(x, y);
         });
     });
