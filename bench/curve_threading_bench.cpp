@@ -58,7 +58,7 @@ BENCHMARK(MachineThreading)
     ->Arg(millionPointRadius)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(ChunkSize)->RangeMultiplier(4)->Range(256, 65536)->Unit(benchmark::kMicrosecond);
-BENCHMARK(HelperCount)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HelperCount)->DenseRange(0, 11)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

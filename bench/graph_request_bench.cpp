@@ -44,6 +44,20 @@ void GraphRequestAndFirstDrawing(benchmark::State& state) {
     state.counters["points"] = static_cast<double>(graph.Series3->count());
 }
 
+// The same request after a small graph: the series grows again from the small one's memory.
+void GraphRequestAfterSmallGraph(benchmark::State& state) {
+    const auto radius = static_cast<std::int32_t>(state.range(0));
+    TForm4& graph = *sharedForms->Form4;
+    for (auto _ : state) {
+        state.PauseTiming();
+        requestRadialGraph(5);
+        state.ResumeTiming();
+        requestRadialGraph(radius);
+        benchmark::DoNotOptimize(graph.Chart1->renderImage());
+    }
+    state.counters["points"] = static_cast<double>(graph.Series3->count());
+}
+
 void RedrawAfterRequest(benchmark::State& state) {
     TForm4& graph = *sharedForms->Form4;
     requestRadialGraph(static_cast<std::int32_t>(state.range(0)));
@@ -83,6 +97,7 @@ void ReplacedGraphMemory(benchmark::State& state) {
 BENCHMARK(ModelCurveAlone)->Arg(999)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ModelCurveOneThread)->Arg(999)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(GraphRequestAndFirstDrawing)->Arg(999)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(GraphRequestAfterSmallGraph)->Arg(999)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(RedrawAfterRequest)->Arg(5)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReplacedGraphMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -88,6 +88,8 @@ void TForm4::graphRequest(const GraphSource& source, QWidget* requester) {
     if (otherQuantity)
         clearHeldCurves();
     Series3->clearForRefill();
+    // Room for the longest curve: it grows without copying its points.
+    Series3->reserve(models::maxCurvePoints);
     Chart1->showWholeCurves();
     Chart1->hideReadout();
     requestedParameters_ = source.parameters;

@@ -233,6 +233,7 @@ LineSeries::LineSeries(Chart& chart, QColor colour, int penWidth)
 void LineSeries::replacePoints(std::vector<QPointF> points) {
     const bool large = points_.capacity() * sizeof(QPointF) >= largeSeriesBytes;
     points_ = std::move(points);
+    reachedPlaces_ = points_.size();
 #ifdef __GLIBC__
     // glibc keeps freed memory of the growing vector in its heap after a large curve; give it
     // back to the system at once.
@@ -251,15 +252,23 @@ void LineSeries::clearForRefill() {
     chart_.contentChanged();
 }
 
+void LineSeries::reserve(std::size_t pointCount) {
+    if (pointCount <= points_.capacity())
+        return;
+    points_.reserve(pointCount);
+    reachedPlaces_ = points_.size();
+}
+
 void LineSeries::releaseSpareMemory() {
-    // Growing by doubling leaves up to as many spare places as points: those stay.
-    const std::size_t spare = points_.capacity() - points_.size();
+    // Places no point has reached hold no pages. Growing by doubling leaves up to as many
+    // spare places as points: those stay too.
+    const std::size_t spare = reachedPlaces_ - points_.size();
     if (spare * sizeof(QPointF) >= largeSeriesBytes && spare > points_.size())
         replacePoints(std::vector<QPointF>(points_.begin(), points_.end()));
 }
 
 void LineSeries::copyPoints(const LineSeries& other) {
-    points_ = other.points_;
+    replacePoints(other.points_);
     lowestY_ = other.lowestY_;
     highestY_ = other.highestY_;
     chart_.contentChanged();
@@ -284,6 +293,21 @@ std::optional<QPointF> LineSeries::nearestPoint(double x) const {
     return *after;
 }
 
+namespace {
+
+// Whether each x is not below the one before, the first not below the last point.
+bool inAscendingOrderAfter(const std::vector<QPointF>& points, std::span<const double> x) {
+    double previous = points.empty() ? x.front() : points.back().x();
+    for (const double next : x) {
+        if (!(next >= previous))
+            return false;
+        previous = next;
+    }
+    return true;
+}
+
+} // namespace
+
 void LineSeries::addPoint(double x, double y) {
     if (points_.empty()) {
         lowestY_ = highestY_ = y;
@@ -303,7 +327,7 @@ void LineSeries::addPoint(double x, double y) {
 
 void LineSeries::append(double x, double y) {
     addPoint(x, y);
-    chart_.contentChanged();
+    pointsAdded();
 }
 
 void LineSeries::append(std::span<const double> x, std::span<const double> y) {
@@ -312,8 +336,27 @@ void LineSeries::append(std::span<const double> x, std::span<const double> y) {
         return;
     if (points_.capacity() - points_.size() < count)
         points_.reserve(std::max(points_.size() + count, 2 * points_.capacity()));
-    for (std::size_t i = 0; i < count; ++i)
-        addPoint(x[i], y[i]);
+    if (inAscendingOrderAfter(points_, x.first(count))) {
+        appendAscending(x.first(count), y.first(count));
+    } else {
+        for (std::size_t i = 0; i < count; ++i)
+            addPoint(x[i], y[i]);
+    }
+    pointsAdded();
+}
+
+void LineSeries::appendAscending(std::span<const double> x, std::span<const double> y) {
+    if (points_.empty())
+        lowestY_ = highestY_ = y.front();
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        lowestY_ = std::min(lowestY_, y[i]);
+        highestY_ = std::max(highestY_, y[i]);
+        points_.emplace_back(x[i], y[i]);
+    }
+}
+
+void LineSeries::pointsAdded() {
+    reachedPlaces_ = std::max(reachedPlaces_, points_.size());
     chart_.contentChanged();
 }
 

@@ -41,6 +41,9 @@ public:
     // Empties the series for new points, keeping its memory for them until
     // releaseSpareMemory.
     void clearForRefill();
+    // Room for this many points. The room no point reaches takes no pages of the system's
+    // memory, and releaseSpareMemory leaves it.
+    void reserve(std::size_t pointCount);
     // Gives back the memory that the points no longer need.
     void releaseSpareMemory();
     // The points and range of `other` in place of this series' own.
@@ -68,6 +71,8 @@ private:
     friend class Chart;
     LineSeries(Chart& chart, QColor colour, int penWidth);
     void addPoint(double x, double y);
+    void appendAscending(std::span<const double> x, std::span<const double> y);
+    void pointsAdded();
     void replacePoints(std::vector<QPointF> points);
 
     Chart& chart_;
@@ -75,6 +80,9 @@ private:
     int penWidth_;
     QString name_;
     std::vector<QPointF> points_;
+    // The places of points_' memory that points have reached since it was taken: those that
+    // hold pages of the system.
+    std::size_t reachedPlaces_ = 0;
     double lowestY_ = 0;
     double highestY_ = 0;
 };

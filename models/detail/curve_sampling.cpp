@@ -27,7 +27,7 @@ namespace {
 constexpr std::size_t pointsWorthThreads = 8192;
 constexpr std::size_t pointsPerChunk = 4096;
 // The calling thread computes too; beyond this many threads in all the gain flattens out.
-constexpr std::size_t mostCurveThreads = 4;
+constexpr std::size_t mostCurveThreads = 8;
 
 // The processors this process may run on. hardware_concurrency counts the machine's whatever
 // the affinity mask allows, and threads sharing one processor only add their overhead.

@@ -463,6 +463,20 @@ TEST(LineSeries, ARefillGivesBackOnlyTheMemoryTheNewPointsLeaveSpare) {
     }
 }
 
+TEST(LineSeries, RoomThatNoPointReachedIsKept) {
+    GraphChart graph;
+    graph.plotted.reserve(1'000'000);
+    graph.appendAsOneBlock(radialCurve(91));
+    graph.plotted.releaseSpareMemory();
+    EXPECT_EQ(graph.plotted.points().capacity(), 1'000'000u);
+
+    graph.appendAsOneBlock(radialCurve(200000));
+    graph.plotted.clearForRefill();
+    graph.appendAsOneBlock(radialCurve(91));
+    graph.plotted.releaseSpareMemory();
+    EXPECT_EQ(graph.plotted.points().capacity(), 91u);
+}
+
 TEST(LineSeries, FindsTheNearestPointByItsAbscissa) {
     struct Case {
         const char* name;
