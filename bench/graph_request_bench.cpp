@@ -58,6 +58,27 @@ void GraphRequestAfterSmallGraph(benchmark::State& state) {
     state.counters["points"] = static_cast<double>(graph.Series3->count());
 }
 
+// The request without drawing: the points delivered into the series while the helpers compute.
+void GraphRequestAlone(benchmark::State& state) {
+    for (auto _ : state)
+        requestRadialGraph(static_cast<std::int32_t>(state.range(0)));
+}
+
+// The drawing after a change of the chart's content, which lays the chart out again and reduces
+// every point to the pixel columns.
+void DrawingAfterAChange(benchmark::State& state) {
+    TForm4& graph = *sharedForms->Form4;
+    requestRadialGraph(static_cast<std::int32_t>(state.range(0)));
+    const QString title = graph.Chart1->bottomAxisTitle();
+    bool changed = false;
+    for (auto _ : state) {
+        changed = !changed;
+        graph.Chart1->setBottomAxisTitle(changed ? title + ' ' : title);
+        benchmark::DoNotOptimize(graph.Chart1->renderImage());
+    }
+    graph.Chart1->setBottomAxisTitle(title);
+}
+
 void RedrawAfterRequest(benchmark::State& state) {
     TForm4& graph = *sharedForms->Form4;
     requestRadialGraph(static_cast<std::int32_t>(state.range(0)));
@@ -97,6 +118,8 @@ void ReplacedGraphMemory(benchmark::State& state) {
 BENCHMARK(ModelCurveAlone)->Arg(999)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ModelCurveOneThread)->Arg(999)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(GraphRequestAndFirstDrawing)->Arg(999)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(GraphRequestAlone)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawingAfterAChange)->Arg(999)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(GraphRequestAfterSmallGraph)->Arg(999)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(RedrawAfterRequest)->Arg(5)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReplacedGraphMemory)->Iterations(1)->Unit(benchmark::kMillisecond);

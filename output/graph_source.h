@@ -13,7 +13,7 @@ struct GraphSource {
     // What the curve is computed for, as the fields read ("a = 3 мкм", "Многомодовое"): the
     // legend names a held curve by those that differ between the curves shown.
     QStringList parameters;
-    // Reads and converts the window's inputs, then computes the loss curve, handing each point
-    // to the sink as soon as it is computed.
+    // Reads and converts the window's inputs, then computes the loss curve, handing its points
+    // to the sink in order as they are computed.
     std::function<void(const models::CurvePointSink& sink)> curve;
 };
