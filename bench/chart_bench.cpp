@@ -2,11 +2,13 @@
 // every 0.01 um, appended point by point and drawn once into the graph window's 682 x 416
 // image, and a redraw of that chart afterwards. Then the instrument at 10^6 points: a readout
 // update per pointer move, a zoom or pan step redrawn (the visible points reduced again), and
-// the data copied to the clipboard against the same text written to a file.
+// the data copied to the clipboard against the same text written to a file; and the reduction
+// of the points to pixel columns over point and thread counts.
 
 #include "output/atomic_file.h"
 #include "output/chart_export.h"
 #include "toolkit/chart.h"
+#include "toolkit/pixel_columns.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -156,6 +158,19 @@ void exportCsv(benchmark::State& state) {
         chart_export::writeFile(path, chart_export::FileType::Csv, graph.chart, 1);
 }
 
+// The visible points reduced to the pixel columns of the plot on range(1) threads.
+void reduction(benchmark::State& state) {
+    FilledChart graph(state.range(0));
+    const std::vector<QPointF>& points = graph.plotted.points();
+    const auto threads = static_cast<std::size_t>(state.range(1));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            toolkit::reduceToPixelColumns(points, graph.chart.plotTransform(), threads));
+}
+
+BENCHMARK(reduction)
+    ->ArgsProduct({{16384, 32768, 65536, 131072, 1000000}, {1, 2, 4, 8}})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(readoutUpdate)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(readoutUpdateAndPaint)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(zoomStep)->Arg(1000000)->Unit(benchmark::kMillisecond);

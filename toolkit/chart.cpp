@@ -1,6 +1,8 @@
 #include "toolkit/chart.h"
 
 #include "core/number_format.h"
+#include "core/processors.h"
+#include "toolkit/pixel_columns.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -14,7 +16,6 @@
 #endif
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <span>
 
@@ -44,6 +45,10 @@ constexpr double zoomStep = 0.8;       // per wheel notch or "+"
 constexpr double panStep = 0.1;        // of the plot per arrow key
 constexpr double narrowestView = 1e-9; // of the whole span, so doubles keep the ticks apart
 constexpr double widestView = 1e3;
+// Measured in bench/chart_bench.cpp (reduction): from this many visible points on, threads
+// reduce them to pixel columns faster than one.
+constexpr std::size_t pointsWorthReductionThreads = 65536;
+constexpr std::size_t mostReductionThreads = 8;
 // A series from this size on gives its memory back to the system when cleared.
 constexpr std::size_t largeSeriesBytes = std::size_t{1} << 20;
 
@@ -121,6 +126,13 @@ std::optional<ValueRange> pointRangeOf(const std::vector<std::unique_ptr<LineSer
     return extent;
 }
 
+std::size_t reductionThreadsFor(std::size_t pointCount) {
+    if (pointCount < pointsWorthReductionThreads)
+        return 1;
+    static const std::size_t threads = std::min(core::usableProcessors(), mostReductionThreads);
+    return threads;
+}
+
 // What the axes show of the points: without points 0 to 1 on both.
 ValueRange extentOf(const std::vector<std::unique_ptr<LineSeries>>& allSeries) {
     return pointRangeOf(allSeries).value_or(ValueRange{0, 1, 0, 1});
@@ -139,54 +151,6 @@ std::span<const QPointF> pointsBetween(const std::vector<QPointF>& points, doubl
     if (last != points.end())
         ++last;
     return {first, last};
-}
-
-// The polyline that draws like `points` (in ascending x) with a one-pixel pen: per pixel column
-// the first point, the highest and the lowest in their order, and the last. One pass; every
-// point lies inside the plot area.
-std::vector<QPointF> reduceToPixelColumns(std::span<const QPointF> points,
-                                          const PlotTransform& transform) {
-    std::vector<QPointF> reduced;
-    if (points.empty())
-        return reduced;
-    reduced.reserve(
-        std::min(points.size(), 4 * static_cast<std::size_t>(transform.plotArea().width() + 1)));
-
-    // Indices only: copying points around in the loop costs more than mapping four again.
-    std::size_t first = 0;
-    std::size_t top = 0;
-    std::size_t bottom = 0;
-    const QPointF start = transform.map(points.front());
-    double topY = start.y();
-    double bottomY = start.y();
-    double columnEnd = std::floor(start.x()) + 1;
-    const auto flush = [&](std::size_t last) {
-        const std::array<std::size_t, 4> marks{first, std::min(top, bottom), std::max(top, bottom),
-                                               last};
-        reduced.push_back(transform.map(points[first]));
-        for (std::size_t mark = 1; mark < marks.size(); ++mark)
-            if (marks[mark] > marks[mark - 1])
-                reduced.push_back(transform.map(points[marks[mark]]));
-    };
-    for (std::size_t index = 1; index < points.size(); ++index) {
-        const QPointF position = transform.map(points[index]);
-        if (position.x() < columnEnd) {
-            if (position.y() < topY) {
-                topY = position.y();
-                top = index;
-            } else if (position.y() > bottomY) {
-                bottomY = position.y();
-                bottom = index;
-            }
-            continue;
-        }
-        flush(index - 1);
-        first = top = bottom = index;
-        topY = bottomY = position.y();
-        columnEnd = std::floor(position.x()) + 1;
-    }
-    flush(points.size() - 1);
-    return reduced;
 }
 
 struct PlacedText {
@@ -867,7 +831,8 @@ const Chart::Layout& Chart::layout() const {
         const std::span<const QPointF> visible =
             view_ ? pointsBetween(series->points(), xScale.minimum, xScale.maximum)
                   : std::span<const QPointF>(series->points());
-        result.polylines.push_back(reduceToPixelColumns(visible, result.transform));
+        result.polylines.push_back(
+            reduceToPixelColumns(visible, result.transform, reductionThreadsFor(visible.size())));
     }
 
     layout_ = std::move(built);

@@ -1,6 +1,7 @@
 #include "models/detail/curve_sampling.h"
 
 #include "core/arithmetic.h"
+#include "core/processors.h"
 
 #include <algorithm>
 #include <atomic>
@@ -12,10 +13,6 @@
 #include <system_error>
 #include <thread>
 #include <vector>
-
-#if defined(__linux__)
-#include <sched.h>
-#endif
 
 namespace models {
 
@@ -29,24 +26,11 @@ constexpr std::size_t pointsPerChunk = 4096;
 // The calling thread computes too; beyond this many threads in all the gain flattens out.
 constexpr std::size_t mostCurveThreads = 8;
 
-// The processors this process may run on. hardware_concurrency counts the machine's whatever
-// the affinity mask allows, and threads sharing one processor only add their overhead.
-std::size_t usableProcessors() {
-    const std::size_t processors = std::thread::hardware_concurrency();
-#if defined(__linux__)
-    cpu_set_t allowed;
-    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
-        return std::min<std::size_t>(processors, CPU_COUNT(&allowed));
-#endif
-    return processors;
-}
-
 } // namespace
 
 CurveThreading machineCurveThreading() {
     static const CurveThreading threading = [] {
-        const std::size_t threads =
-            std::clamp<std::size_t>(usableProcessors(), 1, mostCurveThreads);
+        const std::size_t threads = std::min(core::usableProcessors(), mostCurveThreads);
         return CurveThreading{.helperThreads = threads - 1,
                               .pointsBeforeHelpers = pointsWorthThreads,
                               .chunkPoints = pointsPerChunk};
