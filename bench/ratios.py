@@ -5,9 +5,9 @@ Run the benchmark with repetitions, interleaved, into JSON:
 
     taskset -c 0-3 build/bench/graph_request_bench --benchmark_repetitions=15 \\
         --benchmark_enable_random_interleaving=true --benchmark_format=json > run.json
-    bench/ratios.py run.json GraphRequestAndFirstDrawing/5000:ModelCurveOneThread/5000
+    bench/ratios.py run.json GraphRequestAndFirstDrawing/5000,ModelCurveOneThread/5000
 
-Each pair is numerator:denominator; the times are the repetitions' real times.
+Each pair is numerator,denominator; the times are the repetitions' real times.
 """
 
 import json
@@ -30,7 +30,7 @@ def main(arguments):
         run = json.load(source)
     times = repetition_times(run)
     for pair in arguments[1:]:
-        numerator, denominator = pair.split(":")
+        numerator, denominator = pair.split(",")
         top, bottom = times[numerator], times[denominator]
         print(f"{numerator} / {denominator}: "
               f"min {min(top) / min(bottom):.2f}, "
