@@ -11,20 +11,23 @@
 
 namespace models {
 
+template <class Receiver>
+concept CurveBlockReceiver =
+    std::invocable<Receiver&, std::span<const double>, std::span<const double>>;
+template <class Receiver>
+concept CurvePointReceiver = std::invocable<Receiver&, double, double>;
+
 // Receives the points of a loss curve (arguments, attenuations in dB) in order, a block at a
 // time: the points computed so far, before the curve goes on or its fault is raised. Made from
 // a callable taking a block (x, y spans of one length) or one point (x, y).
 class CurvePointSink {
 public:
-    using Block = std::function<void(std::span<const double> x, std::span<const double> y)>;
-
-    template <class Receiver>
-    requires std::invocable<Receiver&, std::span<const double>, std::span<const double>>
+    template <CurveBlockReceiver Receiver>
     CurvePointSink(Receiver receiver)
         : block_(std::move(receiver)) {}
 
-    template <class Receiver>
-    requires std::invocable<Receiver&, double, double> CurvePointSink(Receiver receiver)
+    template <CurvePointReceiver Receiver>
+    CurvePointSink(Receiver receiver)
         : block_([receiver = std::move(receiver)](std::span<const double> x,
                                                   std::span<const double> y) mutable {
             for (std::size_t i = 0; i < x.size(); ++i)
@@ -34,8 +37,9 @@ public:
     void operator()(std::span<const double> x, std::span<const double> y) const { block_(x, y); }
 
 private:
-    Block block_;
+    std::function<void(std::span<const double> x, std::span<const double> y)> block_;
 };
+
 // Receives each row (core radius in µm, value) of an inverse table as soon as it is computed.
 using TableRowSink = std::function<void(std::int32_t a, double value)>;
 
