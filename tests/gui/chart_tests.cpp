@@ -46,6 +46,13 @@ struct GraphChart {
         }
         plotted.append(x, y);
     }
+
+    // As the graph window puts a new curve in place of the last.
+    void refill(const std::vector<QPointF>& points) {
+        plotted.clearForRefill();
+        appendAsOneBlock(points);
+        plotted.releaseSpareMemory();
+    }
 };
 
 const QRgb blue = qRgb(0, 0, 255);
@@ -451,10 +458,7 @@ TEST(LineSeries, ARefillGivesBackOnlyTheMemoryTheNewPointsLeaveSpare) {
         SCOPED_TRACE(test.name);
         GraphChart graph;
         graph.appendAsOneBlock(radialCurve(100000));
-        graph.plotted.clearForRefill();
-        EXPECT_EQ(graph.plotted.count(), 0u);
-        graph.appendAsOneBlock(radialCurve(test.refilledPoints));
-        graph.plotted.releaseSpareMemory();
+        graph.refill(radialCurve(test.refilledPoints));
         EXPECT_EQ(graph.plotted.points(), radialCurve(test.refilledPoints));
         if (test.memoryStays)
             EXPECT_GE(graph.plotted.points().capacity(), 100000u);
@@ -466,14 +470,12 @@ TEST(LineSeries, ARefillGivesBackOnlyTheMemoryTheNewPointsLeaveSpare) {
 TEST(LineSeries, RoomThatNoPointReachedIsKept) {
     GraphChart graph;
     graph.plotted.reserve(1'000'000);
-    graph.appendAsOneBlock(radialCurve(91));
-    graph.plotted.releaseSpareMemory();
+    graph.refill(radialCurve(91));
+    EXPECT_EQ(graph.plotted.points().capacity(), 1'000'000u);
+    graph.refill(radialCurve(200000));
     EXPECT_EQ(graph.plotted.points().capacity(), 1'000'000u);
 
-    graph.appendAsOneBlock(radialCurve(200000));
-    graph.plotted.clearForRefill();
-    graph.appendAsOneBlock(radialCurve(91));
-    graph.plotted.releaseSpareMemory();
+    graph.refill(radialCurve(91));
     EXPECT_EQ(graph.plotted.points().capacity(), 91u);
 }
 
