@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: chooses the task type and the kind of misalignment and opens the task window.
 #include "app/Unit1.h"
 

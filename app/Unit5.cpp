@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fibre kind notice "Выберите вид волокна !", shown modally; left only by its "OK" (or Enter).
 #include "app/Unit5.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The intro window: the first window shown and the application's main window; closing it ends
 // the process.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About window, shown without blocking from the main window's "?" menu.
 #include "app/Unit7.h"
 

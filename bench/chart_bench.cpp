@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of a graph request against the cost of computing its curve: a loss curve sampled
 // every 0.01 um, appended point by point and drawn once into the graph window's 682 x 416
 // image, and a redraw of that chart afterwards. Then the instrument at 10^6 points: a readout

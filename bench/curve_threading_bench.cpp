@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The radial offset curve on the calling thread alone against the same curve shared with helper
 // threads: over curve lengths (where the helpers begin to pay), chunk sizes and helper counts.
 // The machine's threading follows the affinity mask, so `taskset -c` chooses the cores it uses.

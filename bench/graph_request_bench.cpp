@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole graph request of the radial offset window (click to the chart drawn once into its
 // image) against the model computing the same curve alone, on its helper threads and on one
 // thread, and the redraw after it.

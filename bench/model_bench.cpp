@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost per point of each loss curve with fault checking, and of the same loop and formulas
 // without it, all on one thread. Run with --benchmark_repetitions to compare medians.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The radial offset curve of the step-index kind with cladding modes (200 points per µm of

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Min and median ratios of benchmarks from one Google Benchmark run.
 
 Run the benchmark with repetitions, interleaved, into JSON:

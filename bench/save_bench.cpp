@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving reports through the save dialog against encoding the same lines once with Qt's
 // converter and writing them with QSaveFile: one report of 10^5 lines, and all seven targets.
 

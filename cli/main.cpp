@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // attenuator-cli: the six tasks and the three curves of the windows from a shell.
 #include "cli/commands.h"
 

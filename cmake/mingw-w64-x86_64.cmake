@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross build for 64-bit Windows with Debian's MinGW-w64 (g++-mingw-w64-x86-64), the posix
 # thread variant so that std::thread exists. Programs are linked statically, so they run
 # without the compiler's DLLs beside them; wine64 runs them here (tests, CMake's checks).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Text in the single-byte Windows code page 1251 (Cyrillic), the code page of every report

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "models/angular_misalignment.h"
 
 #include "models/detail/angular_misalignment_formulas.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Loss from a tilt angle theta (degrees) between the fibre axes, with the indices of the medium

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save dialog: writes every armed output (the graph image, the task windows' reports)
 // into one chosen folder.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graph window: one loss curve at a time, attenuation against the misalignment.
 #include "output/Unit4.h"
 

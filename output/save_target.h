@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What one save of the save dialog can write: the graph and the six task windows' reports, each

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks the tree, the menu entry and the
 # metainfo (with their validators), then builds the Debian package and checks its contents
 # and dependencies.   check_install.sh BUILD_DIR APP_ID

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints what a screen reader sees of the running program through AT-SPI: every shown window
 and, indented below it, each object with its role, name, description, text or value and the
 labels it is labelled by. Decoration and nameless containers ("filler", "panel") are left out

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks what the compiler does not: every tracked C++ file formatted by .clang-format, and the
 # layer order: core < models < toolkit < output < windows < app, with tasks/ and cli/ on core/
 # and models/ alone. No folder includes a layer above it, and the pure layers include no Qt.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every command line of tests/cli/windows_commands.txt with the Linux attenuator-cli and
 # with the Windows one under wine, and fails unless both print the same bytes on both streams,
 # exit with the same status and write the same file.

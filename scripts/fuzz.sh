@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang under AddressSanitizer and UndefinedBehaviorSanitizer into
 # build-fuzz/ and runs each for FUZZ_SECONDS (30) from its starting corpus in tests/fuzz/corpus/.
 # New inputs go to a scratch folder; a failing input is left in build-fuzz/ as crash-*.

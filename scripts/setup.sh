@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build needs (only the missing ones), then configures and
 # builds into build/. Usage: scripts/setup.sh [extra cmake arguments]
 set -euo pipefail

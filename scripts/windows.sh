@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows build: core/, models/, tasks/, attenuator-cli and their tests cross-built for 64-bit
 # Windows with MinGW-w64 in build-mingw/, the tests run under wine (no display), then the Windows
 # attenuator-cli compared byte for byte with the Linux one of build/ (scripts/test.sh builds it).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A two-dimensional line chart drawn with QPainter: a title of several lines above the plot,

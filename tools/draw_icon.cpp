@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application icon: two fibre end faces meeting slightly out of line, light leaking at the
 // joint, on the deep blue night of the About window with the green burst of the main window.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the window and button pictures of the attenuator model into the folder given as the
 // only argument. Every random choice comes from a fixed start, so a new run writes the same files.
 //

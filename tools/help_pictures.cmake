@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the help pictures at pixel ratios 1 and 2 into FOLDER (the README's copy of the main
 # window into README_PICTURE, if given), then gives each picture a palette where that keeps it
 # sharp (pngquant; without it the pictures stay as taken).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the help document's pictures from the real windows: each window is opened, filled and
 // driven as a user would, then grabbed at the screen's pixel ratio into the folder given as the
 // first argument (name.png at ratio 1, name@2x.png at ratio 2). A second argument names a copy

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The skeleton of the six task windows: what they all share, so that a unit keeps only its
 // layout and its model calls.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference for start-up: a bare Qt dialog with one label (or none, with --empty).
 #include <QApplication>
 #include <QDialog>

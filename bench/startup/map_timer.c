@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* Starts a program and reports the time until its first top-level window is mapped (the first
  * MapNotify on the root window of a window whose _NET_WM_PID is the program's), then, after a
  * settling pause, stops it and reports its peak resident memory.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the program against a bare Qt dialog with one label (and an empty one): time from
 # start to the first window mapped and peak resident memory, runs interleaved on one Xvfb
 # without a window manager. Prints the medians and the ratios to the one-label dialog. Each run

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // attenuator-cli against the texts the windows show in their quoted cases, the report files the
 // save dialog writes, and its exit statuses.
 #include "cli/commands.h"

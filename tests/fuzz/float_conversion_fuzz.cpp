@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A field text with either decimal separator either converts to the correctly rounded value it
 // shows, raises "Floating point overflow" beyond the double range, or raises the exact error.
 // The first byte chooses the separator; strtod on the C form is the reference.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A field text either converts to the 32-bit integer it shows or raises the exact error.
 
 #include "core/conversion.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A model either returns finite values or raises a command error: never NaN or an infinity
 // without a fault. The first byte chooses the model function, the rest gives its arguments.
 

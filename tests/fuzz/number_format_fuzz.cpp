@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The format of a finite double is its value rounded half up to 15 significant digits, in fixed
 // or scientific notation by its exponent, and converts back to the value that it shows. The
 // reference digits are the exact decimal expansion that printf gives.

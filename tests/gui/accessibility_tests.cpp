@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader reads of the twelve windows, through Qt's accessibility interface.
 #include "app/Unit1.h"
 #include "app/Unit5.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // attenuator-cli against the windows themselves: the same inputs typed into a fresh window give
 // the text the program prints, and the file the save dialog writes is the bytes of --report.
 #include "app/forms.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Labels and pictures of a window: measured and decoded when the window is first shown, and
 // then exactly as if done at creation.
 

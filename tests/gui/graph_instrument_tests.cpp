@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graph window as an instrument: readout, zoom and pan, held curves, copy and export,
 // driven with the mouse and keys on every graph source with both decimal separators.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows driven with the keyboard alone: every key goes where a real one goes, to the open
 // menu, else the focused control, else the active window.
 #include "app/Unit1.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pixel-column reduction shared among threads against the same reduction on one thread:
 // the same polyline to the bit, whatever the thread count and wherever the pieces fall.
 

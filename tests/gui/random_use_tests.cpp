@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Repeatable random use of the whole program: clicks on the controls and menus of whatever window
 // is open, typed and pasted text, Enter, Escape and Tab, and every modal box answered. The run
 // checks what must hold after any sequence of events: every box is a proper error or warning

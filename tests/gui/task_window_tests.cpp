@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the six task windows share, one row per window: their design frame and fonts, Escape and
 // their exit command, their save command and their Tab order.
 #include "tests/support/window_session.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts in Russian; the texts the windows name themselves unchanged.
 
 #include "app/application.h"

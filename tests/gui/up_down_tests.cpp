@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spin button bound to an edit, on a bare field.
 #include "tests/support/gui_actions.h"
 #include "toolkit/up_down.h"

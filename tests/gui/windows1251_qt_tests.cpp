@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code page 1251 encoder against Qt's converter, code point by code point.
 #include "core/windows1251.h"
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every command-line example of the help document (a <pre class="cli-example">: the command
 # after "$ ", then what it prints) in an empty folder and compares what attenuator-cli prints,
 # its standard output and errors together, with the document.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the help document: it parses as XML (XHTML with MathML); every link, anchor and
 # picture it names exists; every picture has a Russian alt text, a caption, a source for pixel
 # ratio 2 and its real size; every picture file is shown; every formula of the list stands in

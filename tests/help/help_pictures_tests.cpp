@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help pictures, taken afresh from the windows, against the checked-in ones: the same set
 // of files, each of the same size and alike within the tolerance of font rendering.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loss curves computed on helper threads against the same curves on the calling thread
 // alone: every point bit for bit, the same fault or point limit after the same points.
 

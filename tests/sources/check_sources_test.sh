@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # scripts/check_sources.sh on a temporary copy of one file of each layer: it passes on the copy as
 # it stands and fails, naming the file, once any layer includes a layer above it or a pure layer
 # includes Qt. Usage: check_sources_test.sh SOURCE_DIR

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The radial offset calculation window: the loss for a core radius, an offset and a fibre kind.
 #include "windows/calculation/Unit2.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The axial gap calculation window: the loss for a gap between the fibre ends.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The axial gap parameter window: the gap that gives a chosen loss, with its table over the core
 // radii.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The angular misalignment parameter window: the tilt that gives a chosen loss, with its report.
 #pragma once
 
