@@ -178,7 +178,9 @@ void TForm4::exportChart() {
     };
     static constexpr std::array choices{
         Choice{"Рисунок PNG (*.png)", "png", chart_export::FileType::Png},
+#ifndef ATTENUATOR_WITHOUT_SVG
         Choice{"Рисунок SVG (*.svg)", "svg", chart_export::FileType::Svg},
+#endif
         Choice{"Данные CSV (*.csv)", "csv", chart_export::FileType::Csv},
     };
     QFileDialog dialog(this, "Экспорт", exportFolder);

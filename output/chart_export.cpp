@@ -11,7 +11,9 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#ifndef ATTENUATOR_WITHOUT_SVG
 #include <QSvgGenerator>
+#endif
 
 #include <algorithm>
 #include <vector>
@@ -86,6 +88,7 @@ QByteArray pngBytes(const toolkit::Chart& chart, qreal pixelRatio) {
     return bytes;
 }
 
+#ifndef ATTENUATOR_WITHOUT_SVG
 QByteArray svgBytes(const toolkit::Chart& chart) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -99,13 +102,18 @@ QByteArray svgBytes(const toolkit::Chart& chart) {
     painter.end();
     return bytes;
 }
+#endif
 
 void writeFile(const QString& path, FileType type, const toolkit::Chart& chart, qreal pixelRatio) {
     if (type == FileType::Csv) {
         report_file::writeAtomically(path, csvText(chart));
         return;
     }
+#ifdef ATTENUATOR_WITHOUT_SVG
+    const QByteArray bytes = pngBytes(chart, pixelRatio);
+#else
     const QByteArray bytes = type == FileType::Png ? pngBytes(chart, pixelRatio) : svgBytes(chart);
+#endif
     report_file::writeAtomically(
         path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
