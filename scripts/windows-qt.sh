@@ -73,10 +73,11 @@ if ! (cd "$work/src" && apt-get "${apt_options[@]}" source "$svg_source" >>"$log
     say "the sources of $svg_source cannot be fetched: building without Qt SVG"
 fi
 
-# The features left out; tabletevent needs wintab.h, which Debian's tarball does not carry, and
-# dynamicgl cannot be built without OpenGL.
-features_off=(opengl opengl_dynamic dynamicgl vulkan dbus network sql printsupport xml concurrent tabletevent
-    direct2d gif ico imageformat_ppm icu pkg_config system_zlib system_png system_jpeg
+# The features left out. Traps of 6.4.2: tabletevent needs wintab.h, which Debian's tarball
+# does not carry; dynamicgl cannot be built without OpenGL; the DirectWrite 3 font database (an
+# option of the windows plugin, not its default) is built only with Direct2D, which we leave out.
+features_off=(opengl opengl_dynamic dynamicgl vulkan dbus network sql printsupport xml concurrent
+    tabletevent direct2d directwrite3 gif ico imageformat_ppm icu pkg_config system_zlib system_png system_jpeg
     system_freetype system_harfbuzz system_pcre2 system_doubleconversion)
 feature_options=()
 for feature in "${features_off[@]}"; do
