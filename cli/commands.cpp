@@ -15,14 +15,15 @@
 #include "models/radial_offset.h"
 #include "tasks/curve_texts.h"
 #include "tasks/messages.h"
+#include "tasks/program_info.h"
 #include "tasks/task_texts.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <istream>
 #include <functional>
+#include <istream>
 #include <list>
 #include <map>
 #include <optional>
@@ -415,8 +416,9 @@ struct CurveCommand {
 };
 
 constexpr std::array taskRuns{
-    TaskCommand{"radial", radial}, TaskCommand{"gap", gap},           TaskCommand{"angular", angular},
-    TaskCommand{"offset", offset}, TaskCommand{"gap-table", gapTable}, TaskCommand{"tilt", tilt},
+    TaskCommand{"radial", radial},      TaskCommand{"gap", gap},
+    TaskCommand{"angular", angular},    TaskCommand{"offset", offset},
+    TaskCommand{"gap-table", gapTable}, TaskCommand{"tilt", tilt},
 };
 
 constexpr std::array curveReads{
@@ -515,8 +517,8 @@ private:
             line_.curve = text == curveWord;
             if (line_.curve)
                 return;
-            line_.command = text == batchCommand().name ? &batchCommand()
-                                                        : named(taskCommands(), text);
+            line_.command =
+                text == batchCommand().name ? &batchCommand() : named(taskCommands(), text);
             if (line_.command == nullptr)
                 throw UsageError("неизвестная команда «" + text + "»" +
                                  suggestion(text, commandNames()));
@@ -657,7 +659,7 @@ int runParsed(const CommandLine& line, std::string_view localeSeparator, std::os
         return 0;
     }
     if (line.version) {
-        out << programName() << ' ' << ATTENUATOR_VERSION << '\n';
+        out << tasks::versionText(programName());
         return 0;
     }
     if (line.command == nullptr)
@@ -764,8 +766,7 @@ int runBatch(const CommandLine& batch, std::string_view localeSeparator, std::is
         if (text.ends_with('\r'))
             text.pop_back();
         const FailureReport report = [&](std::string_view message, bool) {
-            err << programName() << ": " << shownName << ':' << number << ": " << message
-                << '\n';
+            err << programName() << ": " << shownName << ':' << number << ": " << message << '\n';
         };
         int status = 0;
         try {

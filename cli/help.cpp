@@ -168,10 +168,9 @@ bool takesKind(const CommandEntry& command) {
 }
 
 std::string helpText(std::string_view command) {
-    std::string text = wrapped("", std::string(programName()) + " — " +
-                                       std::string(programSummary()), 0) +
-                       "\nИспользование: " + std::string(usageLine) + "\n\n" +
-                       wrapped("", valuesNote, 0) + "\n";
+    std::string text =
+        wrapped("", std::string(programName()) + " — " + std::string(programSummary()), 0) +
+        "\nИспользование: " + std::string(usageLine) + "\n\n" + wrapped("", valuesNote, 0) + "\n";
     const CommandEntry* task = taskNamed(command);
     const bool batch = command == batchCommand().name;
     if (task != nullptr) {
