@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <istream>
@@ -751,7 +752,10 @@ int runBatch(const CommandLine& batch, std::string_view localeSeparator, std::is
     const std::string shownName = name == "-" ? "(стандартный ввод)" : validUtf8(name);
     std::ifstream file;
     if (name != "-") {
-        file.open(name, std::ios::binary);
+        // The name is UTF-8 on every system, Windows included.
+        file.open(std::filesystem::path(
+                      std::u8string(reinterpret_cast<const char8_t*>(name.data()), name.size())),
+                  std::ios::binary);
         if (!file) {
             err << programName() << ": " << shownName << ": " << validUtf8(std::strerror(errno))
                 << '\n';
