@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
     prepareStreams();
-    const int status = cli::run(arguments(argc, argv), localeSeparator(), std::cout, std::cerr);
+    const int status =
+        cli::run(arguments(argc, argv), localeSeparator(), std::cin, std::cout, std::cerr);
     std::cout.flush();
     if (std::cout.fail() && status == 0) {
         // Standard output could not take it all (a full disk, a closed pipe).
