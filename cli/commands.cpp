@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/commands.h"
 
-#include "cli/atomic_file.h"
 #include "cli/command_table.h"
 #include "cli/help.h"
+#include "core/atomic_file.h"
 #include "core/conversion.h"
 #include "core/errors.h"
 #include "core/number_format.h"
@@ -675,7 +675,7 @@ int runParsed(const CommandLine& line, std::string_view localeSeparator, std::os
         throw UsageError("--report: эта команда с этими параметрами не пишет отчёт");
     const std::string bytes = outputBytes(outcome, report);
     if (common.given("output"))
-        writeFileAtomically(std::string(common.text("output")), bytes);
+        core::writeFileAtomically(std::string(common.text("output")), bytes);
     else
         out << bytes;
     return 0;

@@ -4,6 +4,7 @@
 #include "cli/commands.h"
 
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -67,6 +68,10 @@ void prepareStreams() {}
 } // namespace
 
 int main(int argc, char** argv) {
+#ifdef SIGXFSZ
+    // A file-size limit makes the write fail with its reason instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     prepareStreams();
     const int status =
         cli::run(arguments(argc, argv), localeSeparator(), std::cin, std::cout, std::cerr);
