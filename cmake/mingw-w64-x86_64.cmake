@@ -15,6 +15,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+# No interprocedural register allocation: with it GCC keeps values in call-clobbered registers
+# across a call to a template instance (a COMDAT) that the linker may take from another object
+# file, compiled apart, which clobbers them; seen as a crash in Qt's random generator, whose
+# std::mt19937 instance came from a test's code.
+set(CMAKE_C_FLAGS_INIT -fno-ipa-ra)
+set(CMAKE_CXX_FLAGS_INIT -fno-ipa-ra)
 find_program(ATTENUATOR_WINE wine64 wine)
 if(ATTENUATOR_WINE)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${ATTENUATOR_WINE})

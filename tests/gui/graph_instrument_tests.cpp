@@ -436,6 +436,9 @@ TEST_P(GraphInstrument, TheExportedPngIsTheChartAsDrawn) {
 }
 
 TEST_P(GraphInstrument, TheExportedSvgParsesAndHoldsTheTitlesAndEveryPoint) {
+#ifdef ATTENUATOR_WITHOUT_SVG
+    GTEST_SKIP() << "this build has no Qt SVG: its export offers PNG and CSV";
+#endif
     answerExport(watcher, desktop.filePath("vector.svg"), "Рисунок PNG (*.png)");
     graph.exportItem->trigger();
     QXmlStreamReader xml(contents(desktop.filePath("vector.svg")));
