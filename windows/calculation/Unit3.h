@@ -6,9 +6,6 @@
 #include "toolkit/controls.h"
 #include "windows/task_window.h"
 
-#include <cstdint>
-#include <optional>
-
 namespace toolkit {
 class UpDown;
 }
@@ -60,16 +57,4 @@ public:
     void N7Click();
     void N8Click();
     void N10Click();
-
-private:
-    struct Fields {
-        std::int32_t gap, radius, medium, core, cladding;
-    };
-    // Converts the fields once their lengths and leading digits pass; empty when they do not.
-    std::optional<Fields> readFields() const;
-    void resetFields();
-    // Empty after the fibre kind notice: nothing to compute.
-    std::optional<double> compute(const Fields& fields);
-    void showResult(double attenuation);
-    void insertReport();
 };

@@ -46,19 +46,4 @@ public:
     void N4Click();
     void N5Click();
     void N6Click();
-
-private:
-    struct Indices {
-        double medium, core, cladding;
-    };
-    struct Fields {
-        Indices indices;
-        double theta;
-    };
-    // The indices before the angle, so a bad index is the one named.
-    Fields readFields() const;
-    Indices readIndices() const;
-    double compute(const Fields& fields) const;
-    void showResult(double attenuation);
-    void insertReport();
 };
