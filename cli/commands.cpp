@@ -54,7 +54,7 @@ public:
         options_[name] = command.add_option("--" + name, texts_[name])
                              ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     }
-    std::string_view text(const std::string& name) const { return texts_.at(name); }
+    const std::string& text(const std::string& name) const { return texts_.at(name); }
     bool given(const std::string& name) const { return options_.at(name)->count() > 0; }
 
 private:
@@ -203,7 +203,7 @@ Outcome saved(const tasks::SaveOutcome& outcome) {
 // The radial offset parameter window: a radius picked, or its save button's table.
 Outcome offset(const OptionTexts& options, std::string_view separator) {
     const tasks::Choice kind = radialKind(options.text("kind"));
-    const std::string_view attenuation = options.text("attenuation");
+    const std::string& attenuation = options.text("attenuation");
     if (options.given("radius"))
         return picked(tasks::offsetPick(
             {.attenuation = attenuation, .radius = options.text("radius"), .kind = kind},

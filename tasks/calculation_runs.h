@@ -30,9 +30,9 @@ template <class Fields, class Shown> struct CalculationOutcome {
 
 struct RadialCalculationInput {
     RadialFieldTexts fields;
-    Choice kind;
+    Choice kind = {};
     // The attenuation as shown now: a press that computes nothing repeats it.
-    std::string_view attenuationShown = {};
+    std::string attenuationShown = {};
 };
 struct RadialShownTexts {
     std::string efficiency;
@@ -44,8 +44,8 @@ RadialCalculationOutcome radialCalculation(const RadialCalculationInput& input,
 
 struct GapCalculationInput {
     GapFieldTexts fields;
-    Choice kind;
-    std::string_view attenuationShown = {};
+    Choice kind = {};
+    std::string attenuationShown = {};
 };
 using GapCalculationOutcome = CalculationOutcome<GapFieldTexts, std::string>;
 GapCalculationOutcome gapCalculation(const GapCalculationInput& input, std::string_view separator);

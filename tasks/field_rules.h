@@ -6,6 +6,7 @@
 // character is a whole code point, so a pasted character outside the basic plane counts as one.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace tasks {
@@ -14,10 +15,10 @@ std::size_t characterCount(std::string_view text);
 // The first character of a text that is not empty.
 std::string_view firstCharacter(std::string_view text);
 
-// The radial offset calculation window's two fields, as they stand.
+// The radial offset calculation window's two fields, as they stand (UTF-8).
 struct RadialFieldTexts {
-    std::string_view radius; // a, µm
-    std::string_view offset; // x, µm
+    std::string radius; // a, µm
+    std::string offset; // x, µm
 };
 
 // The radial offset window: radius and offset of 1 to 3 characters, the radius not beginning
@@ -27,11 +28,11 @@ bool convertAndCheckRadialFields(std::string_view radius, std::string_view offse
 
 // The axial gap window's five fields, as they stand.
 struct GapFieldTexts {
-    std::string_view medium;   // n0
-    std::string_view core;     // n1
-    std::string_view gap;      // z, µm
-    std::string_view radius;   // a, µm
-    std::string_view cladding; // n2
+    std::string medium;   // n0
+    std::string core;     // n1
+    std::string gap;      // z, µm
+    std::string radius;   // a, µm
+    std::string cladding; // n2
 };
 
 // Each index of exactly one character; gap and radius of 1 to 3 characters, the radius not
@@ -42,10 +43,10 @@ bool convertAndCheckGapFields(const GapFieldTexts& fields);
 
 // The angular misalignment calculation window's four fields, as they stand.
 struct AngularFieldTexts {
-    std::string_view angle;    // θ, degrees
-    std::string_view medium;   // n0
-    std::string_view core;     // n1
-    std::string_view cladding; // n2
+    std::string angle;    // θ, degrees
+    std::string medium;   // n0
+    std::string core;     // n1
+    std::string cladding; // n2
 };
 
 } // namespace tasks

@@ -38,29 +38,29 @@ struct SaveOutcome {
 // The radial offset parameter window: the attenuation field, the radius list's text and the
 // fibre kind.
 struct OffsetInput {
-    std::string_view attenuation;
-    std::string_view radius;
-    Choice kind;
+    std::string attenuation;
+    std::string radius;
+    Choice kind = {};
 };
 PickOutcome offsetPick(const OffsetInput& input, std::string_view separator);
 // The table over every radius; the radius text, where given, is converted all the same.
 struct OffsetTableInput {
-    std::string_view attenuation;
-    std::optional<std::string_view> radius = {};
-    Choice kind;
+    std::string attenuation;
+    std::optional<std::string> radius = {};
+    Choice kind = {};
 };
 SaveOutcome offsetTable(const OffsetTableInput& input, std::string_view separator);
 
 // The axial gap parameter window (multimode fibre only): the attenuation and index fields.
 struct GapParameterTexts {
-    std::string_view attenuation;
-    std::string_view medium;
-    std::string_view core;
-    std::string_view cladding;
+    std::string attenuation;
+    std::string medium;
+    std::string core;
+    std::string cladding;
 };
 struct GapPickInput {
     GapParameterTexts fields;
-    std::string_view radius;
+    std::string radius;
     bool kindChosen;
 };
 PickOutcome gapPick(const GapPickInput& input, std::string_view separator);

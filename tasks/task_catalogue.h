@@ -9,10 +9,10 @@
 namespace tasks {
 
 // The fields' initial texts, to which the validating windows also reset them.
-constexpr RadialFieldTexts radialInitialTexts() {
+inline RadialFieldTexts radialInitialTexts() {
     return {.radius = "3", .offset = "0"};
 }
-constexpr GapFieldTexts gapInitialTexts() {
+inline GapFieldTexts gapInitialTexts() {
     return {.medium = "1", .core = "2", .gap = "0", .radius = "3", .cladding = "1"};
 }
 

@@ -49,10 +49,10 @@ Lines gapTableHeader(const GapTableTexts& texts);
 // The tilt parameter window: the angle as shown and its five lines.
 std::string tiltAngleShown(std::int64_t angle, std::string_view separator);
 struct TiltFieldTexts {
-    std::string_view attenuation;
-    std::string_view medium;
-    std::string_view core;
-    std::string_view cladding;
+    std::string attenuation;
+    std::string medium;
+    std::string core;
+    std::string cladding;
 };
 Lines tiltReportLines(const TiltFieldTexts& texts, std::int64_t angle, std::string_view separator);
 

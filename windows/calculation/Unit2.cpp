@@ -134,13 +134,10 @@ void TForm2::N12Click() {
 }
 
 void TForm2::Button1Click() {
-    const std::string radius = textOf(Edit1);
-    const std::string offset = textOf(Edit2);
-    const std::string attenuationShown = Label11->text().toStdString();
     const tasks::RadialCalculationOutcome outcome =
-        tasks::radialCalculation({.fields = {.radius = radius, .offset = offset},
+        tasks::radialCalculation({.fields = fieldTexts(),
                                   .kind = choiceOf(ComboBox1),
-                                  .attenuationShown = attenuationShown},
+                                  .attenuationShown = Label11->text().toStdString()},
                                  separator());
     if (outcome.error)
         return showError(*outcome.error);
@@ -157,8 +154,9 @@ void TForm2::Button1Click() {
 }
 
 void TForm2::Button2Click() {
-    const std::string radius = textOf(Edit1);
-    const std::string offset = textOf(Edit2);
-    requestGraph(
-        tasks::radialCurveSource({.radius = radius, .offset = offset}, choiceOf(ComboBox1)));
+    requestGraph(tasks::radialCurveSource(fieldTexts(), choiceOf(ComboBox1)));
+}
+
+tasks::RadialFieldTexts TForm2::fieldTexts() const {
+    return {.radius = textOf(Edit1), .offset = textOf(Edit2)};
 }

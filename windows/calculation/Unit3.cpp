@@ -11,8 +11,6 @@
 
 #include <QMenu>
 
-#include <string>
-
 using namespace toolkit;
 
 TForm3::TForm3(TaskServices& services)
@@ -127,33 +125,11 @@ void TForm3::N10Click() {
     runHelpCommand();
 }
 
-namespace {
-
-// The five fields' texts in UTF-8, as the tasks library reads them.
-struct GapTexts {
-    std::string medium, core, gap, radius, cladding;
-
-    explicit GapTexts(const TForm3& window)
-        : medium(window.Edit1->text().toStdString())
-        , core(window.Edit2->text().toStdString())
-        , gap(window.Edit3->text().toStdString())
-        , radius(window.Edit4->text().toStdString())
-        , cladding(window.Edit5->text().toStdString()) {}
-
-    tasks::GapFieldTexts view() const {
-        return {.medium = medium, .core = core, .gap = gap, .radius = radius, .cladding = cladding};
-    }
-};
-
-} // namespace
-
 void TForm3::Button1Click() {
-    const GapTexts fields(*this);
-    const std::string attenuationShown = Label7->text().toStdString();
     const tasks::GapCalculationOutcome outcome =
-        tasks::gapCalculation({.fields = fields.view(),
+        tasks::gapCalculation({.fields = fieldTexts(),
                                .kind = choiceOf(ComboBox1),
-                               .attenuationShown = attenuationShown},
+                               .attenuationShown = Label7->text().toStdString()},
                               separator());
     if (outcome.error)
         return showError(*outcome.error);
@@ -171,5 +147,13 @@ void TForm3::Button1Click() {
 }
 
 void TForm3::Button2Click() {
-    requestGraph(tasks::gapCurveSource(GapTexts(*this).view(), choiceOf(ComboBox1)));
+    requestGraph(tasks::gapCurveSource(fieldTexts(), choiceOf(ComboBox1)));
+}
+
+tasks::GapFieldTexts TForm3::fieldTexts() const {
+    return {.medium = textOf(Edit1),
+            .core = textOf(Edit2),
+            .gap = textOf(Edit3),
+            .radius = textOf(Edit4),
+            .cladding = textOf(Edit5)};
 }

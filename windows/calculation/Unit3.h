@@ -3,6 +3,7 @@
 // The axial gap calculation window: the loss for a gap between the fibre ends.
 #pragma once
 
+#include "tasks/field_rules.h"
 #include "toolkit/controls.h"
 #include "windows/task_window.h"
 
@@ -57,4 +58,7 @@ public:
     void N7Click();
     void N8Click();
     void N10Click();
+
+private:
+    tasks::GapFieldTexts fieldTexts() const;
 };

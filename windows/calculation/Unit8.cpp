@@ -10,8 +10,6 @@
 
 #include <QMenu>
 
-#include <string>
-
 using namespace toolkit;
 
 TForm8::TForm8(TaskServices& services)
@@ -71,28 +69,9 @@ TForm8::TForm8(TaskServices& services)
     on(N7, &QAction::triggered, &TForm8::Button2Click);
 }
 
-namespace {
-
-// The four fields' texts in UTF-8, as the tasks library reads them.
-struct AngularTexts {
-    std::string angle, medium, core, cladding;
-
-    explicit AngularTexts(const TForm8& window)
-        : angle(window.Edit1->text().toStdString())
-        , medium(window.Edit2->text().toStdString())
-        , core(window.Edit3->text().toStdString())
-        , cladding(window.Edit4->text().toStdString()) {}
-
-    tasks::AngularFieldTexts view() const {
-        return {.angle = angle, .medium = medium, .core = core, .cladding = cladding};
-    }
-};
-
-} // namespace
-
 void TForm8::Button1Click() {
     const tasks::AngularCalculationOutcome outcome =
-        tasks::angularCalculation(AngularTexts(*this).view(), separator());
+        tasks::angularCalculation(fieldTexts(), separator());
     if (outcome.error)
         return showError(*outcome.error);
     Label4->setCaption(fromUtf8(*outcome.shown));
@@ -100,7 +79,14 @@ void TForm8::Button1Click() {
 }
 
 void TForm8::Button2Click() {
-    requestGraph(tasks::angularCurveSource(AngularTexts(*this).view(), separator()));
+    requestGraph(tasks::angularCurveSource(fieldTexts(), separator()));
+}
+
+tasks::AngularFieldTexts TForm8::fieldTexts() const {
+    return {.angle = textOf(Edit1),
+            .medium = textOf(Edit2),
+            .core = textOf(Edit3),
+            .cladding = textOf(Edit4)};
 }
 
 void TForm8::N4Click() {

@@ -9,8 +9,6 @@
 #include "toolkit/completing_combo_box.h"
 #include "toolkit/up_down.h"
 
-#include <string>
-
 using namespace toolkit;
 
 TForm10::TForm10(TaskServices& services)
@@ -64,30 +62,10 @@ void TForm10::FormCreate() {
     fillRadiusList(ComboBox2);
 }
 
-namespace {
-
-// The attenuation and index fields' texts in UTF-8, as the tasks library reads them.
-struct GapParameterTexts {
-    std::string attenuation, medium, core, cladding;
-
-    explicit GapParameterTexts(const TForm10& window)
-        : attenuation(window.Edit1->text().toStdString())
-        , medium(window.Edit2->text().toStdString())
-        , core(window.Edit3->text().toStdString())
-        , cladding(window.Edit4->text().toStdString()) {}
-
-    tasks::GapParameterTexts view() const {
-        return {.attenuation = attenuation, .medium = medium, .core = core, .cladding = cladding};
-    }
-};
-
-} // namespace
-
 void TForm10::ComboBox2Select() {
-    const std::string radius = textOf(ComboBox2);
     const tasks::PickOutcome outcome =
-        tasks::gapPick({.fields = GapParameterTexts(*this).view(),
-                        .radius = radius,
+        tasks::gapPick({.fields = fieldTexts(),
+                        .radius = textOf(ComboBox2),
                         .kindChosen = choiceOf(ComboBox1).has_value()},
                        separator());
     if (const std::string* gap = pickedResult(outcome, BitBtn1))
@@ -97,6 +75,12 @@ void TForm10::ComboBox2Select() {
 // The kind as it stands, typed or chosen; a fault among the rows leaves the header and the rows
 // before it, and opens no dialog.
 void TForm10::BitBtn1Click() {
-    const std::string kind = textOf(ComboBox1);
-    saveBlock(tasks::gapTable(GapParameterTexts(*this).view(), kind, separator()));
+    saveBlock(tasks::gapTable(fieldTexts(), textOf(ComboBox1), separator()));
+}
+
+tasks::GapParameterTexts TForm10::fieldTexts() const {
+    return {.attenuation = textOf(Edit1),
+            .medium = textOf(Edit2),
+            .core = textOf(Edit3),
+            .cladding = textOf(Edit4)};
 }

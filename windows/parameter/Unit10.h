@@ -39,4 +39,7 @@ public:
     void FormCreate();
     void ComboBox2Select();
     void BitBtn1Click();
+
+private:
+    tasks::GapParameterTexts fieldTexts() const;
 };

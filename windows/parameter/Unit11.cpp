@@ -53,32 +53,20 @@ void TForm11::FormCreate() {
     ComboBox1->setCurrentIndex(-1);
 }
 
-namespace {
-
-// The list's and the index fields' texts in UTF-8, as the tasks library reads them.
-struct TiltTexts {
-    std::string attenuation, medium, core, cladding;
-
-    explicit TiltTexts(const TForm11& window)
-        : attenuation(window.ComboBox1->currentText().toStdString())
-        , medium(window.Edit3->text().toStdString())
-        , core(window.Edit4->text().toStdString())
-        , cladding(window.Edit5->text().toStdString()) {}
-
-    tasks::TiltFieldTexts view() const {
-        return {.attenuation = attenuation, .medium = medium, .core = core, .cladding = cladding};
-    }
-};
-
-} // namespace
-
 void TForm11::ComboBox1Select() {
-    const tasks::PickOutcome outcome = tasks::tiltPick(TiltTexts(*this).view(), separator());
+    const tasks::PickOutcome outcome = tasks::tiltPick(fieldTexts(), separator());
     if (const std::string* angle = pickedResult(outcome, BitBtn1))
         Edit2->setText(fromUtf8(*angle));
 }
 
 // Computed afresh from the current texts; Edit2 may show an older choice.
 void TForm11::BitBtn1Click() {
-    saveBlock(tasks::tiltReport(TiltTexts(*this).view(), separator()));
+    saveBlock(tasks::tiltReport(fieldTexts(), separator()));
+}
+
+tasks::TiltFieldTexts TForm11::fieldTexts() const {
+    return {.attenuation = textOf(ComboBox1),
+            .medium = textOf(Edit3),
+            .core = textOf(Edit4),
+            .cladding = textOf(Edit5)};
 }

@@ -34,4 +34,7 @@ public:
     void FormCreate();
     void ComboBox1Select();
     void BitBtn1Click();
+
+private:
+    tasks::TiltFieldTexts fieldTexts() const;
 };

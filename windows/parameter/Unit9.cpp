@@ -52,10 +52,9 @@ void TForm9::FormCreate() {
 }
 
 void TForm9::ComboBox2Select() {
-    const std::string attenuation = textOf(Edit1);
-    const std::string radius = textOf(ComboBox2);
     const tasks::PickOutcome outcome = tasks::offsetPick(
-        {.attenuation = attenuation, .radius = radius, .kind = choiceOf(ComboBox1)}, separator());
+        {.attenuation = textOf(Edit1), .radius = textOf(ComboBox2), .kind = choiceOf(ComboBox1)},
+        separator());
     if (const std::string* offset = pickedResult(outcome, BitBtn1))
         showInField(Edit2, *offset);
 }
@@ -63,8 +62,7 @@ void TForm9::ComboBox2Select() {
 // The radius is converted too, though the table always covers every radius; a fault among the
 // rows leaves the header and the rows before it, and opens no dialog.
 void TForm9::BitBtn1Click() {
-    const std::string attenuation = textOf(Edit1);
-    const std::string radius = textOf(ComboBox2);
     saveBlock(tasks::offsetTable(
-        {.attenuation = attenuation, .radius = radius, .kind = choiceOf(ComboBox1)}, separator()));
+        {.attenuation = textOf(Edit1), .radius = textOf(ComboBox2), .kind = choiceOf(ComboBox1)},
+        separator()));
 }
