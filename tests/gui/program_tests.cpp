@@ -5,7 +5,10 @@
 
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -49,6 +52,83 @@ TEST(Program, IgnoresTheFileSizeSignalFromItsStartUp) {
     EXPECT_TRUE(ignored);
     EXPECT_FALSE(WIFEXITED(status))
         << "the program ended by itself, status " << WEXITSTATUS(status);
+}
+
+struct ProgramRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// A regular file's text; nothing of a device (/dev/full reads as endless zeros).
+std::string fileText(const std::filesystem::path& path) {
+    if (!std::filesystem::is_regular_file(path))
+        return {};
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// Runs the program with no display at all (no X, no Wayland, no Qt platform chosen), its
+// standard output into outPath (a file, or a device such as /dev/full).
+ProgramRun runWithoutDisplay(const char* argument, const std::filesystem::path& outPath) {
+    const std::filesystem::path errPath =
+        std::filesystem::temp_directory_path() / ("program_tests_err_" + std::to_string(getpid()));
+    const pid_t program = fork();
+    if (program == 0) {
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        unsetenv("QT_QPA_PLATFORM");
+        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
+            _exit(126);
+        execl(ATTENUATOR_PROGRAM, ATTENUATOR_PROGRAM, argument, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(program, &status, 0);
+    ProgramRun run{.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status),
+                   .out = fileText(outPath),
+                   .err = fileText(errPath)};
+    std::filesystem::remove(errPath);
+    return run;
+}
+
+std::filesystem::path outFile() {
+    return std::filesystem::temp_directory_path() /
+           ("program_tests_out_" + std::to_string(getpid()));
+}
+
+TEST(Program, VersionAnswersWithoutADisplay) {
+    const ProgramRun run = runWithoutDisplay("--version", outFile());
+    std::filesystem::remove(outFile());
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "attenuator " ATTENUATOR_PROJECT_VERSION "\n"
+              "Copyright (C) 2026-2027 The attenuator model developers\n"
+              "Лицензия GPLv3+: GNU GPL версии 3 или новее <https://gnu.org/licenses/gpl.html>.\n"
+              "Это свободное ПО: вы можете изменять и распространять его.\n"
+              "НЕТ НИКАКИХ ГАРАНТИЙ в пределах действующего законодательства.\n");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(Program, HelpAnswersInRussianWithoutADisplay) {
+    const ProgramRun run = runWithoutDisplay("--help", outFile());
+    std::filesystem::remove(outFile());
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("Использование: attenuator ", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find("  --version  "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("attenuator-cli --help"), std::string::npos) << run.out;
+    EXPECT_EQ(run.err, "");
+}
+
+// A full disk under standard output is a failure, not an answer.
+TEST(Program, VersionOnAFullDiskFails) {
+    const ProgramRun run = runWithoutDisplay("--version", "/dev/full");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Stream write error.\n");
 }
 
 } // namespace
