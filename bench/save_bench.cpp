@@ -29,9 +29,10 @@ namespace {
 Forms* sharedForms = nullptr;
 QTemporaryDir* sharedFolder = nullptr;
 
-constexpr SaveTarget reportTargets[] = {SaveTarget::RadialReport, SaveTarget::GapReport,
-                                        SaveTarget::TiltReport,   SaveTarget::RadialTable,
-                                        SaveTarget::GapTable,     SaveTarget::TiltTable};
+constexpr SaveTarget reportTargets[] = {
+    reportTarget(tasks::TaskId::RadialCalculation),  reportTarget(tasks::TaskId::GapCalculation),
+    reportTarget(tasks::TaskId::AngularCalculation), reportTarget(tasks::TaskId::RadialParameter),
+    reportTarget(tasks::TaskId::GapParameter),       reportTarget(tasks::TaskId::TiltParameter)};
 
 // Lines as the task windows write them: Cyrillic texts, numbers, now and then a sign the code
 // page has no byte for.
