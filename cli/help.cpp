@@ -3,9 +3,8 @@
 #include "cli/help.h"
 
 #include "cli/command_table.h"
-#include "models/fibre_kinds.h"
 #include "tasks/field_rules.h"
-#include "tasks/task_texts.h"
+#include "tasks/kind_texts.h"
 
 namespace cli {
 
@@ -111,9 +110,9 @@ void appendCurves(std::string& text) {
 // The names --kind takes.
 void appendKinds(std::string& text) {
     text += "\n" + wrapped("", radialKindsNote, 0);
-    for (const models::FibreKindDescriptor& kind : models::fibreKinds)
-        text += wrapped("  " + std::to_string(static_cast<int>(kind.kind) + 1) + "  ",
-                        kind.menuText, 5);
+    const std::span<const tasks::RadialKindTexts> kinds = tasks::radialKindTexts();
+    for (std::size_t index = 0; index < kinds.size(); ++index)
+        text += wrapped("  " + std::to_string(index + 1) + "  ", kinds[index].menuText, 5);
     std::string gapKinds(gapKindsNote);
     for (std::size_t index = 0; index < gapKindNames.size(); ++index)
         gapKinds += (index == 0 ? " " : "; ") + std::to_string(index + 1) + ", " +
