@@ -9,9 +9,10 @@ namespace cli {
 namespace {
 
 constexpr std::string_view radialKindHelp =
-    "вид волокна: 1..4 или его название, как в списке окна (по умолчанию не выбран)";
+    "вид волокна: 1..4, название или текст из списка окна (ниже; по умолчанию не выбран)";
 constexpr std::string_view gapKindHelp =
-    "вид волокна: single (Одномодовое) или multi (Многомодовое) (по умолчанию не выбран)";
+    "вид волокна: 1 или single (Одномодовое), 2 или multi (Многомодовое) (по умолчанию не "
+    "выбран)";
 
 // Every window starts with the indices 1, 2 and 1.
 constexpr OptionEntry medium{"n0", "N", "1", "показатель преломления среды"};
@@ -110,6 +111,16 @@ constexpr std::array curves{
                  angularOptions, csvOption, "attenuator-cli curve angular --n0 1 --n1 2 --n2 1"},
 };
 
+constexpr CommandEntry batch{
+    "batch",
+    "команды из ФАЙЛА или, без него и с «-», со стандартного ввода: по одной на строку, слова "
+    "как в оболочке (кавычки, \\), «#» — комментарий, пустые строки пропускаются; печатает то "
+    "же, что печатали бы эти команды по очереди; ошибка строки — в стандартный поток ошибок с "
+    "номером строки, и команды идут дальше; код завершения — наихудший",
+    {},
+    {},
+    "attenuator-cli batch развёртка.txt"};
+
 constexpr std::array common{
     OptionEntry{"separator", "РАЗДЕЛИТЕЛЬ", "",
                 "десятичный разделитель ввода и вывода: . или , (по умолчанию — из локали "
@@ -119,8 +130,8 @@ constexpr std::array common{
                 "него — UTF-8 и LF"},
     OptionEntry{"output", "ФАЙЛ", "",
                 "записать в ФАЙЛ (атомарно: файл заменяется целиком или не меняется)"},
-    OptionEntry{"help", "", "", "эта справка"},
-    OptionEntry{"version", "", "", "версия программы"},
+    OptionEntry{"help", "", "", "эта справка", "-h"},
+    OptionEntry{"version", "", "", "версия программы, авторские права и лицензия", "-V"},
 };
 
 } // namespace
@@ -131,6 +142,10 @@ std::span<const CommandEntry> taskCommands() {
 
 std::span<const CommandEntry> curveCommands() {
     return curves;
+}
+
+const CommandEntry& batchCommand() {
+    return batch;
 }
 
 std::span<const OptionEntry> commonOptions() {

@@ -4,6 +4,7 @@
 #include "cli/commands.h"
 
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -67,8 +68,13 @@ void prepareStreams() {}
 } // namespace
 
 int main(int argc, char** argv) {
+#ifdef SIGXFSZ
+    // A file-size limit makes the write fail with its reason instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     prepareStreams();
-    const int status = cli::run(arguments(argc, argv), localeSeparator(), std::cout, std::cerr);
+    const int status =
+        cli::run(arguments(argc, argv), localeSeparator(), std::cin, std::cout, std::cerr);
     std::cout.flush();
     if (std::cout.fail() && status == 0) {
         // Standard output could not take it all (a full disk, a closed pipe).

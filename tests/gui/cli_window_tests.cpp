@@ -40,9 +40,10 @@ using gui_test::pickFromPopup;
 using gui_test::typeInto;
 
 std::string cliOutput(const std::vector<std::string>& arguments, const char* separator) {
+    std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(cli::run(arguments, separator, out, err), 0) << err.str();
+    EXPECT_EQ(cli::run(arguments, separator, in, out, err), 0) << err.str();
     return out.str();
 }
 

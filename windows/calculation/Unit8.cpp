@@ -3,12 +3,9 @@
 // The angular misalignment calculation window: the loss for a tilt between the fibre axes.
 #include "windows/calculation/Unit8.h"
 
-#include "models/angular_misalignment.h"
-#include "output/graph_source.h"
-#include "tasks/curve_texts.h"
-#include "tasks/task_texts.h"
+#include "tasks/calculation_runs.h"
+#include "tasks/curve_reader.h"
 #include "toolkit/accessibility.h"
-#include "toolkit/number_text.h"
 #include "toolkit/up_down.h"
 
 #include <QMenu>
@@ -73,53 +70,23 @@ TForm8::TForm8(TaskServices& services)
 }
 
 void TForm8::Button1Click() {
-    const Fields fields = readFields();
-    showResult(compute(fields));
-    insertReport();
-}
-
-TForm8::Fields TForm8::readFields() const {
-    return {.indices = readIndices(), .theta = numbers().toFloat(Edit1->text())};
-}
-
-TForm8::Indices TForm8::readIndices() const {
-    return {.medium = numbers().toFloat(Edit2->text()),
-            .core = numbers().toFloat(Edit3->text()),
-            .cladding = numbers().toFloat(Edit4->text())};
-}
-
-double TForm8::compute(const Fields& fields) const {
-    const Indices& indices = fields.indices;
-    return models::AngularAttenuation(fields.theta, indices.medium, indices.core, indices.cladding);
-}
-
-void TForm8::showResult(double attenuation) {
-    Label4->setCaption(numbers().format(attenuation));
-}
-
-// The lines repeat the field texts as typed, not the converted numbers.
-void TForm8::insertReport() {
-    const std::string angle = Edit1->text().toStdString();
-    const std::string medium = Edit2->text().toStdString();
-    const std::string core = Edit3->text().toStdString();
-    const std::string cladding = Edit4->text().toStdString();
-    Memo1.insertAtTop(reportLines(tasks::angularReportLines(
-        {.angle = angle, .medium = medium, .core = core, .cladding = cladding},
-        Label4->text().toStdString())));
+    const tasks::AngularCalculationOutcome outcome =
+        tasks::angularCalculation(fieldTexts(), separator());
+    if (outcome.error)
+        return showError(*outcome.error);
+    Label4->setCaption(fromUtf8(*outcome.shown));
+    insertReport(outcome.report);
 }
 
 void TForm8::Button2Click() {
-    requestGraph({
-        .bottomAxisTitle = QString::fromUtf8(tasks::angularCurveTitles.bottomAxis),
-        .chartTitle = QString::fromUtf8(tasks::angularCurveTitles.chart),
-        .parameters = {"n0 = " + Edit2->text(), "n1 = " + Edit3->text(), "n2 = " + Edit4->text()},
-        .curve =
-            [this](const models::CurvePointSink& sink) {
-                // The curve always spans 0 to 90 degrees, so the angle field is not read.
-                const Indices indices = readIndices();
-                models::AngularLossCurve(indices.medium, indices.core, indices.cladding, sink);
-            },
-    });
+    requestGraph(tasks::angularCurveSource(fieldTexts(), separator()));
+}
+
+tasks::AngularFieldTexts TForm8::fieldTexts() const {
+    return {.angle = textOf(Edit1),
+            .medium = textOf(Edit2),
+            .core = textOf(Edit3),
+            .cladding = textOf(Edit4)};
 }
 
 void TForm8::N4Click() {

@@ -3,13 +3,12 @@
 // The angular misalignment parameter window: the tilt that gives a chosen loss, with its report.
 #include "windows/parameter/Unit11.h"
 
-#include "models/angular_misalignment.h"
-#include "models/attenuation_choices.h"
-#include "tasks/task_texts.h"
+#include "tasks/parameter_runs.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/completing_combo_box.h"
-#include "toolkit/number_text.h"
 #include "toolkit/up_down.h"
+
+#include <string>
 
 using namespace toolkit;
 
@@ -49,44 +48,25 @@ TForm11::TForm11(TaskServices& services)
 }
 
 void TForm11::FormCreate() {
-    for (const double attenuation : models::attenuationChoices())
-        ComboBox1->addItem(numbers().format(attenuation));
+    for (const std::string& attenuation : tasks::tiltAttenuationTexts(separator()))
+        ComboBox1->addItem(fromUtf8(attenuation));
     ComboBox1->setCurrentIndex(-1);
 }
 
 void TForm11::ComboBox1Select() {
-    // First, so the button stays even when the conversions or the angle fail.
-    BitBtn1->show();
-    showResult(compute(readFields()));
+    const tasks::PickOutcome outcome = tasks::tiltPick(fieldTexts(), separator());
+    if (const std::string* angle = pickedResult(outcome, BitBtn1))
+        Edit2->setText(fromUtf8(*angle));
 }
 
+// Computed afresh from the current texts; Edit2 may show an older choice.
 void TForm11::BitBtn1Click() {
-    // Computed afresh from the current texts; Edit2 may show an older choice.
-    insertReport(compute(readFields()));
-    saveReport();
+    saveBlock(tasks::tiltReport(fieldTexts(), separator()));
 }
 
-TForm11::Fields TForm11::readFields() const {
-    return {.attenuation = numbers().toFloat(ComboBox1->currentText()),
-            .indices = readWholeIndices(Edit3, Edit4, Edit5)};
-}
-
-std::int64_t TForm11::compute(const Fields& fields) const {
-    const WholeIndices& indices = fields.indices;
-    return models::TiltAngleForAttenuation(fields.attenuation, indices.n0, indices.n1, indices.n2);
-}
-
-void TForm11::showResult(std::int64_t angle) {
-    Edit2->setText(QString::fromStdString(tasks::tiltAngleShown(angle, separator())));
-}
-
-void TForm11::insertReport(std::int64_t angle) {
-    // The texts as they stand.
-    const std::string attenuation = ComboBox1->currentText().toStdString();
-    const std::string medium = Edit3->text().toStdString();
-    const std::string core = Edit4->text().toStdString();
-    const std::string cladding = Edit5->text().toStdString();
-    Memo1.insertAtTop(reportLines(tasks::tiltReportLines(
-        {.attenuation = attenuation, .medium = medium, .core = core, .cladding = cladding}, angle,
-        separator())));
+tasks::TiltFieldTexts TForm11::fieldTexts() const {
+    return {.attenuation = textOf(ComboBox1),
+            .medium = textOf(Edit3),
+            .core = textOf(Edit4),
+            .cladding = textOf(Edit5)};
 }
