@@ -32,6 +32,7 @@ gui_files=(
     share/man/man1/attenuator.1.gz
     share/doc/attenuator/copyright
     share/doc/attenuator/changelog.gz
+    share/lintian/overrides/attenuator
     "$help_dir/help.html"
     "share/applications/$id.desktop"
     "share/metainfo/$id.metainfo.xml"
