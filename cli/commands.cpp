@@ -596,10 +596,13 @@ int runParsed(const CommandLine& line, std::string_view localeSeparator, std::os
     if (report && !outcome.report)
         throw UsageError("--report: эта команда с этими параметрами не пишет отчёт");
     const std::string bytes = outputBytes(outcome, report);
-    if (common.given("output"))
+    if (common.given("output")) {
+        // "-" writes to standard output itself: what went there before comes first.
+        out.flush();
         core::writeFileAtomically(std::string(common.text("output")), bytes);
-    else
+    } else {
         out << bytes;
+    }
     return 0;
 }
 

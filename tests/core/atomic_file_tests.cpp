@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -185,6 +186,8 @@ Result writeInChild(const WriterCase& row, const fs::path& folder, const std::st
     int channel[2];
     if (::pipe(channel) != 0)
         return {.error = "no pipe"};
+    // What the parent has buffered for standard output is its own, not the child's.
+    std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
         ::close(channel[0]);
@@ -539,6 +542,8 @@ TEST(AtomicFile, AFifoWithAReaderGivesItTheBytesAndStaysAFifo) {
 // A child that writes `bytes` to `path`, killed with SIGKILL after `delay` unless it is none.
 void killWhileWriting(const fs::path& path, const std::string& bytes,
                       std::optional<std::chrono::microseconds> delay) {
+    // What the parent has buffered for standard output is its own, not the child's.
+    std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
         core::writeFileAtomically(path, bytes);
