@@ -29,10 +29,9 @@ namespace {
 Forms* sharedForms = nullptr;
 QTemporaryDir* sharedFolder = nullptr;
 
-constexpr SaveTarget reportTargets[] = {
-    reportTarget(tasks::TaskId::RadialCalculation),  reportTarget(tasks::TaskId::GapCalculation),
-    reportTarget(tasks::TaskId::AngularCalculation), reportTarget(tasks::TaskId::RadialParameter),
-    reportTarget(tasks::TaskId::GapParameter),       reportTarget(tasks::TaskId::TiltParameter)};
+constexpr SaveTarget reportTargets[] = {SaveTarget::RadialReport,  SaveTarget::GapReport,
+                                        SaveTarget::AngularReport, SaveTarget::RadialTable,
+                                        SaveTarget::GapTable,      SaveTarget::TiltTable};
 
 // Lines as the task windows write them: Cyrillic texts, numbers, now and then a sign the code
 // page has no byte for.

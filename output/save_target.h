@@ -12,13 +12,25 @@
 #include <cstddef>
 #include <optional>
 
+// The place of a task window's report: after the graph, in the catalogue's order.
+constexpr std::size_t reportPlace(tasks::TaskId task) {
+    return 1 + static_cast<std::size_t>(task);
+}
+
 enum class SaveTarget : std::size_t {
-    Graph, // the graph window's chart, as a bitmap
+    Graph = 0, // the graph window's chart, as a bitmap
+    // Named after their windows, for reading; reportTarget gives any task's.
+    RadialReport = reportPlace(tasks::TaskId::RadialCalculation),   // radial offset calculation
+    GapReport = reportPlace(tasks::TaskId::GapCalculation),         // axial gap calculation
+    AngularReport = reportPlace(tasks::TaskId::AngularCalculation), // angular calculation
+    RadialTable = reportPlace(tasks::TaskId::RadialParameter),      // radial offset parameter
+    GapTable = reportPlace(tasks::TaskId::GapParameter),            // axial gap parameter
+    TiltTable = reportPlace(tasks::TaskId::TiltParameter),          // angular parameter
 };
 
-// A task window's report: its calculation window's reports, its parameter window's tables.
+// A task window's report: a calculation window's reports, a parameter window's tables.
 constexpr SaveTarget reportTarget(tasks::TaskId task) {
-    return static_cast<SaveTarget>(1 + static_cast<std::size_t>(task));
+    return static_cast<SaveTarget>(reportPlace(task));
 }
 
 // The task whose report a target writes; none for the graph.

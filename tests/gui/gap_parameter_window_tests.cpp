@@ -19,7 +19,7 @@ const QString blanks(23, ' ');
 // The session with this window, and what a user does to it.
 struct Session : gui_test::ParameterSession<TForm10, &Forms::Form10> {
     explicit Session(const char* separator)
-        : ParameterSession(separator, reportTarget(tasks::TaskId::GapParameter)) {}
+        : ParameterSession(separator, SaveTarget::GapTable) {}
 
     void typeFields(const char* attenuation, const char* n0, const char* n1, const char* n2) {
         typeInto(window.Edit1, attenuation);
@@ -174,7 +174,7 @@ TEST_P(GapParameterWindow, TheSaveButtonPutsTheTableIntoTheBufferAndArmsTheGapTa
     session.pickRadius(3);
     session.save();
     EXPECT_EQ(session.watcher.seenNames(), QStringList({"Form12"}));
-    EXPECT_TRUE(session.dialog.isArmed(reportTarget(tasks::TaskId::GapParameter)));
+    EXPECT_TRUE(session.dialog.isArmed(SaveTarget::GapTable));
 
     const QStringList lines = session.window.Memo1.lines();
     ASSERT_EQ(lines.size(), 65);
@@ -273,7 +273,7 @@ TEST_P(GapParameterWindowTableFaultRows, ATableFaultLeavesWhatWasInsertedAndOpen
     if (row.lines > 5) {
         EXPECT_TRUE(lines.last().startsWith("11" + blanks));
     }
-    EXPECT_FALSE(session.dialog.isArmed(reportTarget(tasks::TaskId::GapParameter)));
+    EXPECT_FALSE(session.dialog.isArmed(SaveTarget::GapTable));
 }
 
 } // namespace

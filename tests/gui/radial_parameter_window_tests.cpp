@@ -27,7 +27,7 @@ const QString stepUniform = listText(0);
 // The session with this window, and what a user does to it.
 struct Session : gui_test::ParameterSession<TForm9, &Forms::Form9> {
     explicit Session(const char* separator)
-        : ParameterSession(separator, reportTarget(tasks::TaskId::RadialParameter)) {}
+        : ParameterSession(separator, SaveTarget::RadialTable) {}
 
     void chooseKind(int kind) { gui_test::pickFromList(window.ComboBox1, kind); }
     // Radius items are "3" … "62": item index = radius - 3.
@@ -167,7 +167,7 @@ TEST_P(RadialParameterWindow, TheSaveButtonPutsTheTableIntoTheBufferAndArmsTheRa
     session.save();
     EXPECT_EQ(session.watcher.seenNames(), QStringList({"Form12"}));
     EXPECT_EQ(session.armedWhenShown, std::vector<bool>({true}));
-    EXPECT_TRUE(session.dialog.isArmed(reportTarget(tasks::TaskId::RadialParameter)));
+    EXPECT_TRUE(session.dialog.isArmed(SaveTarget::RadialTable));
     EXPECT_FALSE(session.dialog.isVisible());
 
     const Table table{session.window.Memo1.lines()};
@@ -218,7 +218,7 @@ TEST_P(RadialParameterWindow, TwoUnsavedPressesStackTheTablesNewestFirstAndKeepT
     EXPECT_EQ(lines[127], "62" + blanks + shown("19.9244522610852"));
     EXPECT_EQ(session.namesOffered, QStringList({"", "смещения"}));
     EXPECT_EQ(session.dialog.Edit5->text(), "смещения");
-    EXPECT_TRUE(session.dialog.isArmed(reportTarget(tasks::TaskId::RadialParameter)));
+    EXPECT_TRUE(session.dialog.isArmed(SaveTarget::RadialTable));
 }
 
 // A bad text, typed before a command; the error box names it and nothing changes.
@@ -255,7 +255,7 @@ TEST_P(RadialParameterWindowFaultRows, ABadAttenuationStopsBothCommandsBeforeAny
     EXPECT_EQ(session.errors(), QStringList({row.message, row.message}));
     EXPECT_EQ(session.window.Edit2->text(), shown("0.96408639972993"));
     EXPECT_EQ(session.window.Memo1.count(), 0);
-    EXPECT_FALSE(session.dialog.isArmed(reportTarget(tasks::TaskId::RadialParameter)));
+    EXPECT_FALSE(session.dialog.isArmed(SaveTarget::RadialTable));
     EXPECT_EQ(session.watcher.seenNames(), QStringList({"ErrorBox", "ErrorBox"}));
 }
 
@@ -271,7 +271,7 @@ TEST_P(RadialParameterWindow, ATypedRadiusThatIsNoItemStopsTheSaveBeforeAnyLine)
         EXPECT_EQ(session.errors(),
                   QStringList({QString("'%1' is not a valid integer value.").arg(typed)}));
         EXPECT_EQ(session.window.Memo1.count(), 0);
-        EXPECT_FALSE(session.dialog.isArmed(reportTarget(tasks::TaskId::RadialParameter)));
+        EXPECT_FALSE(session.dialog.isArmed(SaveTarget::RadialTable));
     }
 }
 
@@ -293,7 +293,7 @@ TEST_P(RadialParameterWindow, AnOverflowAfterTheButtonKeepsTheResultOrTheRowsBef
     ASSERT_EQ(lines.size(), 4 + 9);
     EXPECT_EQ(lines[0], "Затухание = -3070 дБ");
     EXPECT_TRUE(lines.last().startsWith("11" + blanks + "-"));
-    EXPECT_FALSE(session.dialog.isArmed(reportTarget(tasks::TaskId::RadialParameter)));
+    EXPECT_FALSE(session.dialog.isArmed(SaveTarget::RadialTable));
     EXPECT_EQ(session.watcher.seenNames(), QStringList({"ErrorBox", "ErrorBox"}));
 }
 

@@ -131,7 +131,7 @@ TEST_F(SaveDialog, OneSaveWritesTheGraphAndTheReportIntoTheChosenFolder) {
 
     EXPECT_EQ(radial.Memo1.count(), 0);
     EXPECT_FALSE(dialog.isArmed(SaveTarget::Graph));
-    EXPECT_FALSE(dialog.isArmed(reportTarget(tasks::TaskId::RadialCalculation)));
+    EXPECT_FALSE(dialog.isArmed(SaveTarget::RadialReport));
     EXPECT_EQ(dialog.Edit2->text(), "Отчет_1"); // hidden, its text kept
     EXPECT_FALSE(dialog.isVisible());
 }
@@ -181,8 +181,7 @@ TEST_F(SaveDialog, ASavePressedWhileTheDialogClosesShowsItAgain) {
             radial.N4->trigger();
             return;
         }
-        armedWhenShownAgain =
-            dialog.isArmed(reportTarget(tasks::TaskId::RadialCalculation)) && modal.isVisible();
+        armedWhenShownAgain = dialog.isArmed(SaveTarget::RadialReport) && modal.isVisible();
         modal.close();
     });
     radial.N4->trigger();
@@ -213,7 +212,7 @@ TEST_F(SaveDialog, ThePlacesWithoutAPathFailAndDisarmNothing) {
                   "Cannot create file \"/.bmp\". Выбранный элемент не является папкой.");
         EXPECT_TRUE(stillOpen);
         EXPECT_TRUE(dialog.isArmed(SaveTarget::Graph));
-        EXPECT_TRUE(dialog.isArmed(reportTarget(tasks::TaskId::RadialCalculation)));
+        EXPECT_TRUE(dialog.isArmed(SaveTarget::RadialReport));
         EXPECT_EQ(radial.Memo1.count(), lines);
         EXPECT_FALSE(QFileInfo::exists("/.bmp"));
         EXPECT_FALSE(QFileInfo::exists("/x.txt"));
@@ -250,16 +249,15 @@ TEST_F(SaveDialog, CalculationTargetsEmptyTheirNameParameterTargetsKeepIt) {
     dialog.Edit2->setText("old report");
     dialog.Edit5->setText("last table");
     dialog.armGraphTarget(*forms.Form4->Chart1);
-    dialog.armReportTarget(reportTarget(tasks::TaskId::RadialCalculation), radial.Memo1);
-    dialog.armReportTarget(reportTarget(tasks::TaskId::RadialParameter), parameterReport);
+    dialog.armReportTarget(SaveTarget::RadialReport, radial.Memo1);
+    dialog.armReportTarget(SaveTarget::RadialTable, parameterReport);
     EXPECT_EQ(dialog.Edit1->text(), "");
     EXPECT_EQ(dialog.Edit2->text(), "");
     EXPECT_EQ(dialog.Edit5->text(), "last table");
     for (const SaveTarget target : allSaveTargets) {
-        EXPECT_EQ(dialog.isArmed(target),
-                  target == SaveTarget::Graph ||
-                      target == reportTarget(tasks::TaskId::RadialCalculation) ||
-                      target == reportTarget(tasks::TaskId::RadialParameter))
+        EXPECT_EQ(dialog.isArmed(target), target == SaveTarget::Graph ||
+                                              target == SaveTarget::RadialReport ||
+                                              target == SaveTarget::RadialTable)
             << static_cast<int>(target);
     }
 
@@ -273,7 +271,7 @@ TEST_F(SaveDialog, CalculationTargetsEmptyTheirNameParameterTargetsKeepIt) {
 TEST_F(SaveDialog, OneSaveNeverReplacesAFileItWroteItself) {
     toolkit::ReportBuffer parameterReport({"table"});
     saveFromRadialWindow([&] {
-        dialog.armReportTarget(reportTarget(tasks::TaskId::RadialParameter), parameterReport);
+        dialog.armReportTarget(SaveTarget::RadialTable, parameterReport);
         dialog.Edit5->setText("same");
         dialog.Edit2->setText("same");
         click(dialog.BitBtn1);
@@ -282,8 +280,8 @@ TEST_F(SaveDialog, OneSaveNeverReplacesAFileItWroteItself) {
     EXPECT_EQ(errorTexts(), QStringList("Cannot create file \"" + inDesktop("same.txt") +
                                         "\". Этот файл уже записан при этом сохранении."));
     EXPECT_EQ(reportLines(contents(inDesktop("same.txt"))), QStringList{""});
-    EXPECT_FALSE(dialog.isArmed(reportTarget(tasks::TaskId::RadialCalculation)));
-    EXPECT_TRUE(dialog.isArmed(reportTarget(tasks::TaskId::RadialParameter)));
+    EXPECT_FALSE(dialog.isArmed(SaveTarget::RadialReport));
+    EXPECT_TRUE(dialog.isArmed(SaveTarget::RadialTable));
     EXPECT_EQ(parameterReport.lines(), QStringList{"table"});
 }
 
@@ -293,7 +291,7 @@ class FileFault : public SaveDialog {
 protected:
     void expectNothingLost(const QString& oldFile) {
         EXPECT_EQ(contents(oldFile), "old\r\n");
-        EXPECT_TRUE(dialog.isArmed(reportTarget(tasks::TaskId::RadialCalculation)));
+        EXPECT_TRUE(dialog.isArmed(SaveTarget::RadialReport));
         EXPECT_EQ(radial.Memo1.lines(), QStringList{""});
     }
 };
@@ -406,8 +404,7 @@ int saveOverTheLimit(TForm12& dialog, TForm2& radial, const QString& path) {
     try {
         dialog.BitBtn1Click();
     } catch (const core::FileError& error) {
-        const bool kept = dialog.isArmed(reportTarget(tasks::TaskId::RadialCalculation)) &&
-                          radial.Memo1.count() == 200;
+        const bool kept = dialog.isArmed(SaveTarget::RadialReport) && radial.Memo1.count() == 200;
         const QString expected = "Stream write error \"" + path + "\". Файл слишком велик";
         return error.message() == expected.toStdString() && kept ? 0 : 2;
     }
@@ -417,7 +414,7 @@ int saveOverTheLimit(TForm12& dialog, TForm2& radial, const QString& path) {
 TEST_F(FileFault, AWriteFailingPartWayLeavesTheOldFileWhole) {
     putFile(inDesktop("r.txt"), "old\r\n");
     radial.Memo1 = toolkit::ReportBuffer(QStringList(200, "Смещение = 1 мкм"));
-    dialog.armReportTarget(reportTarget(tasks::TaskId::RadialCalculation), radial.Memo1);
+    dialog.armReportTarget(SaveTarget::RadialReport, radial.Memo1);
     dialog.Edit2->setText("r");
     const pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -485,12 +482,12 @@ TEST_F(SaveDialog, TheCloseBoxAndEscapeWriteNothing) {
     EXPECT_TRUE(openAfterEscape);
     EXPECT_EQ(desktopFiles(), QStringList());
     EXPECT_TRUE(dialog.isArmed(SaveTarget::Graph));
-    EXPECT_TRUE(dialog.isArmed(reportTarget(tasks::TaskId::RadialCalculation)));
+    EXPECT_TRUE(dialog.isArmed(SaveTarget::RadialReport));
 }
 
 TEST_F(SaveDialog, TabVisitsTheGraphNameTheButtonTheFoldersThenTheReportNames) {
     dialog.armGraphTarget(*forms.Form4->Chart1);
-    dialog.armReportTarget(reportTarget(tasks::TaskId::RadialCalculation), radial.Memo1);
+    dialog.armReportTarget(SaveTarget::RadialReport, radial.Memo1);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     const std::vector<QWidget*> visited = gui_test::tabVisits(dialog.Edit1, 5);

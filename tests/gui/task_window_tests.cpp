@@ -77,7 +77,7 @@ const TaskWindowRow rows[] = {
             },
         .exit = [](Forms& forms) { forms.Form2->N5->trigger(); },
         .save = [](Forms& forms) { forms.Form2->N4->trigger(); },
-        .saveTarget = reportTarget(tasks::TaskId::RadialCalculation),
+        .saveTarget = SaveTarget::RadialReport,
         .tabOrder = [](Forms& forms) -> std::vector<QWidget*> {
             const TForm2& w = *forms.Form2;
             return {w.Edit1, w.Edit2, w.Button1, w.Button2, w.ComboBox1, w.Edit1};
@@ -109,7 +109,7 @@ const TaskWindowRow rows[] = {
             },
         .exit = [](Forms& forms) { forms.Form3->N5->trigger(); },
         .save = [](Forms& forms) { forms.Form3->N4->trigger(); },
-        .saveTarget = reportTarget(tasks::TaskId::GapCalculation),
+        .saveTarget = SaveTarget::GapReport,
         .tabOrder = [](Forms& forms) -> std::vector<QWidget*> {
             const TForm3& w = *forms.Form3;
             return {w.Edit1,   w.Edit2,     w.Edit3, w.Edit4, w.Button1,
@@ -140,7 +140,7 @@ const TaskWindowRow rows[] = {
             },
         .exit = [](Forms& forms) { forms.Form8->N5->trigger(); },
         .save = [](Forms& forms) { forms.Form8->N4->trigger(); },
-        .saveTarget = reportTarget(tasks::TaskId::AngularCalculation),
+        .saveTarget = SaveTarget::AngularReport,
         .tabOrder = [](Forms& forms) -> std::vector<QWidget*> {
             const TForm8& w = *forms.Form8;
             return {w.Edit1, w.Button1, w.Button2, w.Edit2, w.Edit3, w.Edit4, w.Edit1};
@@ -176,7 +176,7 @@ const TaskWindowRow rows[] = {
                 pickFromPopup(forms.Form9->ComboBox2, 0);
                 click(forms.Form9->BitBtn1);
             },
-        .saveTarget = reportTarget(tasks::TaskId::RadialParameter),
+        .saveTarget = SaveTarget::RadialTable,
         .tabOrder = [](Forms& forms) -> std::vector<QWidget*> {
             const TForm9& w = *forms.Form9;
             return {w.Edit1, w.ComboBox1, w.Edit2, w.ComboBox2, w.Edit1};
@@ -211,7 +211,7 @@ const TaskWindowRow rows[] = {
                 pickFromPopup(forms.Form10->ComboBox2, 0);
                 click(forms.Form10->BitBtn1);
             },
-        .saveTarget = reportTarget(tasks::TaskId::GapParameter),
+        .saveTarget = SaveTarget::GapTable,
         .tabOrder = [](Forms& forms) -> std::vector<QWidget*> {
             const TForm10& w = *forms.Form10;
             return {w.Edit1, w.Edit2, w.Edit3, w.Edit4, w.ComboBox1, w.Edit5, w.ComboBox2, w.Edit1};
@@ -240,7 +240,7 @@ const TaskWindowRow rows[] = {
                 pickFromPopup(forms.Form11->ComboBox1, 9);
                 click(forms.Form11->BitBtn1);
             },
-        .saveTarget = reportTarget(tasks::TaskId::TiltParameter),
+        .saveTarget = SaveTarget::TiltTable,
         .tabOrder = [](Forms& forms) -> std::vector<QWidget*> {
             const TForm11& w = *forms.Form11;
             return {w.Edit2, w.Edit3, w.Edit4, w.Edit5, w.ComboBox1, w.Edit2};

@@ -17,7 +17,7 @@ using gui_test::typeInto;
 // The session with this window, and what a user does to it.
 struct Session : gui_test::ParameterSession<TForm11, &Forms::Form11> {
     explicit Session(const char* separator)
-        : ParameterSession(separator, reportTarget(tasks::TaskId::TiltParameter)) {}
+        : ParameterSession(separator, SaveTarget::TiltTable) {}
 
     void typeIndices(const char* n0, const char* n1, const char* n2) {
         typeInto(window.Edit3, n0);
@@ -166,7 +166,7 @@ TEST_P(TiltParameterWindow, TheSaveButtonPutsTheReportAboveTheEmptyLineAndArmsTh
     session.choose(10);
     session.save();
     EXPECT_EQ(session.watcher.seenNames(), QStringList({"Form12"}));
-    EXPECT_TRUE(session.dialog.isArmed(reportTarget(tasks::TaskId::TiltParameter)));
+    EXPECT_TRUE(session.dialog.isArmed(SaveTarget::TiltTable));
     EXPECT_EQ(session.window.Memo1.lines(), reportLines("1", "64") + QStringList({""}));
 }
 
@@ -222,7 +222,7 @@ TEST_P(TiltParameterWindowFailedSaveRows, AFailedSaveInsertsNoLineAndArmsNothing
     session.save();
     EXPECT_EQ(session.errors(), QStringList({row.message}));
     EXPECT_EQ(session.window.Memo1.lines(), QStringList({""}));
-    EXPECT_FALSE(session.dialog.isArmed(reportTarget(tasks::TaskId::TiltParameter)));
+    EXPECT_FALSE(session.dialog.isArmed(SaveTarget::TiltTable));
     EXPECT_EQ(session.watcher.seenNames(), QStringList({"ErrorBox"}));
 }
 
