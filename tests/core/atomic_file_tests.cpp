@@ -673,14 +673,23 @@ TEST_P(EndedWhileWriting, RemovesTheHiddenFileAndKeepsTheOldOne) {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
+        // The signal's own action, whatever the test runner left it.
+        std::signal(GetParam(), SIG_DFL);
+        sigset_t only;
+        sigemptyset(&only);
+        sigaddset(&only, GetParam());
+        ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
         if (withoutUnnamedFiles(folder.path) == Ready::Forbidden)
             _exit(2);
         core::writeFileAtomically(path.string(), std::string(256 << 20, 'n'));
         _exit(0);
     }
     bool hiddenSeen = false;
-    for (int poll = 0; poll < 1000000 && !hiddenSeen; ++poll)
-        hiddenSeen = holdsTemporaryFile(snapshotOf(folder.path));
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!hiddenSeen && std::chrono::steady_clock::now() < giveUp) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.path))
+            hiddenSeen = hiddenSeen || entry.path().filename().string().starts_with(".attenuator-");
+    }
     if (hiddenSeen)
         ::kill(child, GetParam());
     int status = 0;
