@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,5 +13,13 @@ namespace core {
 // is 0.d1d2... x 10^E with -3 <= E <= 15, else "d.dddE-n" (no "+", no leading zeros).
 // Zero of either sign is "0".
 std::string formatGeneral(double value, std::string_view decimalSeparator);
+
+// The longest text of formatGeneral besides its separator: "-0.000" and 15 digits, or "-", a
+// digit, 14 more and "E-324".
+inline constexpr std::size_t generalFormatMaxLength = 21;
+
+// The same text written into `out`, which has room for generalFormatMaxLength bytes and the
+// separator; returns the end of the text. Allocates nothing.
+char* formatGeneral(char* out, double value, std::string_view decimalSeparator);
 
 } // namespace core
