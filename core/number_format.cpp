@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace core {
 
@@ -56,6 +58,15 @@ bool roundsUp(double magnitude, std::string_view seventeenDigits) {
 // The value cut to 15 digits and rounded half up from its exact decimal expansion.
 Decimal roundedDecimal(double magnitude) {
     Decimal decimal{};
+    if (const std::optional<SignificantDigits> fast =
+            exactSignificantDigits(magnitude, significantDigits, DigitRounding::HalfUp)) {
+        writeDigits(decimal.digits.data(), fast->digits, significantDigits);
+        decimal.exponent = fast->exponent;
+        decimal.count = significantDigits;
+        while (decimal.count > 1 && decimal.digits[decimal.count - 1] == '0')
+            --decimal.count;
+        return decimal;
+    }
     std::array<char, 32> buffer{};
     const std::string_view digits =
         scientificDigits(buffer, magnitude, significantDigits + 1, decimal.exponent);
@@ -113,6 +124,94 @@ char* scientificNotation(char* out, const Decimal& decimal, std::string_view sep
 }
 
 } // namespace
+
+std::optional<SignificantDigits> exactSignificantDigits(double magnitude, int count,
+                                                        DigitRounding rounding) {
+    using Wide = unsigned __int128;
+    // 10^22 times a 53-bit significand stays below 2^127.
+    constexpr int largestScale = 22;
+    static constexpr std::array<Wide, largestScale + 1> powersOfTen = [] {
+        std::array<Wide, largestScale + 1> powers{};
+        Wide power = 1;
+        for (Wide& each : powers) {
+            each = power;
+            power *= 10;
+        }
+        return powers;
+    }();
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const auto biasedExponent = static_cast<int>(bits >> 52);
+    // magnitude = significand / 2^shift exactly; denormals and whole numbers from 2^52 left out.
+    const int shift = 1075 - biasedExponent;
+    if (biasedExponent == 0 || shift <= 0 || shift > 127)
+        return std::nullopt;
+    const std::uint64_t significand = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1}
+                                                                                    << 52;
+    // 0.d1d2... x 10^exponent: lg of the value lies in [(b - 1) lg 2, b lg 2), b = its binary
+    // exponent; the estimate is the exponent or one below it.
+    int exponent = static_cast<int>(std::floor((biasedExponent - 1023) * 0.30102999566398120)) + 1;
+    const Wide limit = powersOfTen[static_cast<std::size_t>(count)];
+    for (int attempt = 0; attempt < 2; ++attempt, ++exponent) {
+        const int scale = count - exponent;
+        if (scale < 0 || scale > largestScale)
+            return std::nullopt;
+        const Wide product = Wide{significand} * powersOfTen[static_cast<std::size_t>(scale)];
+        const Wide whole = product >> shift;
+        if (whole >= limit)
+            continue;
+        const Wide rest = product - (whole << shift);
+        const Wide half = Wide{1} << (shift - 1);
+        const bool up = rounding == DigitRounding::HalfUp
+                            ? rest >= half
+                            : rest > half || (rest == half && (whole & 1) != 0);
+        auto digits = static_cast<std::uint64_t>(whole) + (up ? 1 : 0);
+        if (digits == limit) {
+            digits /= 10;
+            ++exponent;
+        }
+        return SignificantDigits{digits, exponent};
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// Up to 9 digits, two at a time, in 32-bit arithmetic.
+void writeShortDigits(char* out, std::uint32_t digits, int count) {
+    static constexpr std::array<char, 200> pairs = [] {
+        std::array<char, 200> table{};
+        for (int value = 0; value < 100; ++value) {
+            table[static_cast<std::size_t>(2 * value)] = static_cast<char>('0' + value / 10);
+            table[static_cast<std::size_t>(2 * value + 1)] = static_cast<char>('0' + value % 10);
+        }
+        return table;
+    }();
+    int position = count;
+    while (position >= 2) {
+        const std::size_t pair = (digits % 100) * 2;
+        digits /= 100;
+        position -= 2;
+        out[position] = pairs[pair];
+        out[position + 1] = pairs[pair + 1];
+    }
+    if (position == 1)
+        out[0] = static_cast<char>('0' + digits % 10);
+}
+
+} // namespace
+
+char* writeDigits(char* out, std::uint64_t digits, int count) {
+    constexpr int lowCount = 8;
+    constexpr std::uint64_t lowLimit = 100'000'000;
+    if (count <= lowCount) {
+        writeShortDigits(out, static_cast<std::uint32_t>(digits), count);
+        return out + count;
+    }
+    writeShortDigits(out, static_cast<std::uint32_t>(digits / lowLimit), count - lowCount);
+    writeShortDigits(out + count - lowCount, static_cast<std::uint32_t>(digits % lowLimit),
+                     lowCount);
+    return out + count;
+}
 
 char* formatGeneral(char* out, double value, std::string_view decimalSeparator) {
     if (value == 0)

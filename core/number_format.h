@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,5 +23,25 @@ inline constexpr std::size_t generalFormatMaxLength = 21;
 // The same text written into `out`, which has room for generalFormatMaxLength bytes and the
 // separator; returns the end of the text. Allocates nothing.
 char* formatGeneral(char* out, double value, std::string_view decimalSeparator);
+
+// value = digits x 10^(exponent - count), with digits of exactly `count` figures.
+struct SignificantDigits {
+    std::uint64_t digits;
+    int exponent;
+};
+
+enum class DigitRounding {
+    HalfUp,   // the general format's rule
+    HalfEven, // std::to_chars's
+};
+
+// The first `count` (1 to 17) significant digits of a positive finite double, rounded from its
+// exact value by `rounding`, in 128-bit integer arithmetic where it fits: for values from
+// about 10^(count - 23) to 2^52. Nothing elsewhere.
+std::optional<SignificantDigits> exactSignificantDigits(double magnitude, int count,
+                                                        DigitRounding rounding);
+
+// Writes the `count` digits of `digits` (leading zeros included) into `out`; returns the end.
+char* writeDigits(char* out, std::uint64_t digits, int count);
 
 } // namespace core

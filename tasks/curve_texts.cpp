@@ -7,8 +7,53 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <optional>
 
 namespace tasks {
+
+namespace {
+
+// As std::to_chars writes 17 significant digits in its general form: fixed notation for
+// exponents -5 to 16, else "d.ddde-XX"; trailing zeros and a bare point dropped.
+char* fullPrecisionText(char* out, core::SignificantDigits decimal,
+                        std::string_view decimalSeparator) {
+    constexpr int count = 17;
+    std::array<char, count> digits{};
+    core::writeDigits(digits.data(), decimal.digits, count);
+    int used = count;
+    while (used > 1 && digits[static_cast<std::size_t>(used - 1)] == '0')
+        --used;
+    const std::string_view shown(digits.data(), static_cast<std::size_t>(used));
+    const int exponent = decimal.exponent - 1;
+    if (exponent < -4 || exponent >= count) {
+        *out++ = shown[0];
+        if (used > 1) {
+            out = std::copy(decimalSeparator.begin(), decimalSeparator.end(), out);
+            out = std::copy(shown.begin() + 1, shown.end(), out);
+        }
+        *out++ = 'e';
+        *out++ = exponent < 0 ? '-' : '+';
+        const int magnitude = exponent < 0 ? -exponent : exponent;
+        return core::writeDigits(out, static_cast<std::uint64_t>(magnitude),
+                                 magnitude >= 100 ? 3 : 2);
+    }
+    if (exponent < 0) {
+        *out++ = '0';
+        out = std::copy(decimalSeparator.begin(), decimalSeparator.end(), out);
+        out = std::fill_n(out, -exponent - 1, '0');
+        return std::copy(shown.begin(), shown.end(), out);
+    }
+    const auto integerDigits = static_cast<std::size_t>(exponent + 1);
+    if (shown.size() <= integerDigits)
+        return std::fill_n(std::copy(shown.begin(), shown.end(), out), integerDigits - shown.size(),
+                           '0');
+    out = std::copy(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(integerDigits), out);
+    out = std::copy(decimalSeparator.begin(), decimalSeparator.end(), out);
+    return std::copy(shown.begin() + static_cast<std::ptrdiff_t>(integerDigits), shown.end(), out);
+}
+
+} // namespace
 
 void appendCsvField(std::string& text, std::string_view field, char columnSeparator) {
     if (field.find_first_of(std::string{columnSeparator, '"', '\r', '\n'}) ==
@@ -32,7 +77,16 @@ char* formatFullPrecision(char* out, double value, std::string_view decimalSepar
         *out = '0';
         return out + 1;
     }
-    std::array<char, fullPrecisionMaxLength> digits{};
+    if (std::isfinite(value)) {
+        if (const std::optional<core::SignificantDigits> fast = core::exactSignificantDigits(
+                std::fabs(value), significantDigits, core::DigitRounding::HalfEven)) {
+            if (value < 0)
+                *out++ = '-';
+            return fullPrecisionText(out, *fast, decimalSeparator);
+        }
+    }
+    // The longest text and its point.
+    std::array<char, fullPrecisionMaxLength + 1> digits{};
     const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), value,
                                           std::chars_format::general, significantDigits)
                                 .ptr;

@@ -36,6 +36,7 @@ void appendFullPrecision(std::string& text, double value, std::string_view decim
 char csvColumnSeparator(std::string_view decimalSeparator);
 
 // The longest text of a number with 17 digits besides its separator: "-", 17 digits, "e-308".
+// (23 bytes; the buffer of std::to_chars needs one more for its point.)
 inline constexpr std::size_t fullPrecisionMaxLength = 23;
 // The same into `out`, which has room for fullPrecisionMaxLength bytes and the separator;
 // returns the end. Allocates nothing.
