@@ -3,16 +3,14 @@
 #include "cli/help.h"
 
 #include "cli/command_table.h"
-#include "models/fibre_kinds.h"
 #include "tasks/field_rules.h"
-#include "tasks/task_texts.h"
+#include "tasks/kind_texts.h"
 
 namespace cli {
 
 namespace {
 
 constexpr std::string_view usageLine = "attenuator-cli КОМАНДА [ПАРАМЕТРЫ]";
-constexpr std::string_view curveUsage = "curve radial|gap|angular";
 constexpr std::string_view batchUsage = "batch [ФАЙЛ]";
 constexpr std::string_view curveSummary =
     "точки кривой графика окна, по одной на строку: x, табуляция, y";
@@ -102,8 +100,16 @@ void appendCommand(std::string& text, std::string_view usage, const CommandEntry
     text += "    Пример: " + std::string(command.example) + "\n";
 }
 
+// "curve radial|gap|angular": the curves of the graph requests.
+std::string curveUsage() {
+    std::string usage = "curve ";
+    for (const CommandEntry& curve : curveCommands())
+        usage += (usage.ends_with(' ') ? "" : "|") + std::string(curve.name);
+    return usage;
+}
+
 void appendCurves(std::string& text) {
-    text += wrapped("  " + std::string(curveUsage) + " — ", curveSummary, optionIndent);
+    text += wrapped("  " + curveUsage() + " — ", curveSummary, optionIndent);
     for (const CommandEntry& curve : curveCommands())
         appendCommand(text, "curve " + std::string(curve.name), curve);
 }
@@ -111,9 +117,9 @@ void appendCurves(std::string& text) {
 // The names --kind takes.
 void appendKinds(std::string& text) {
     text += "\n" + wrapped("", radialKindsNote, 0);
-    for (const models::FibreKindDescriptor& kind : models::fibreKinds)
-        text += wrapped("  " + std::to_string(static_cast<int>(kind.kind) + 1) + "  ",
-                        kind.menuText, 5);
+    const std::span<const tasks::RadialKindTexts> kinds = tasks::radialKindTexts();
+    for (std::size_t index = 0; index < kinds.size(); ++index)
+        text += wrapped("  " + std::to_string(index + 1) + "  ", kinds[index].menuText, 5);
     std::string gapKinds(gapKindsNote);
     for (std::size_t index = 0; index < gapKindNames.size(); ++index)
         gapKinds += (index == 0 ? " " : "; ") + std::to_string(index + 1) + ", " +
@@ -201,7 +207,7 @@ std::string manualPage(std::string_view version) {
                        "\n.SH ОПИСАНИЕ\n" + roff(valuesNote) + "\n.SH КОМАНДЫ\n";
     for (const CommandEntry& task : taskCommands())
         appendManualCommand(page, task.name, task);
-    page += ".SS " + roff(curveUsage) + "\n" + roff(curveSummary) + ".\n";
+    page += ".SS " + roff(curveUsage()) + "\n" + roff(curveSummary) + ".\n";
     for (const CommandEntry& curve : curveCommands())
         appendManualCommand(page, "curve " + std::string(curve.name), curve);
     page += ".SH ОБЩИЕ ПАРАМЕТРЫ\n";

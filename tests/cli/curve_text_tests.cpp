@@ -122,11 +122,11 @@ TEST_P(CurveWriterBlocks, HandsOverBoundedBlocksThatJoinToEveryLine) {
     }
     std::string written;
     std::size_t largest = 0;
-    tasks::CurveWriter writer(GetParam(), tasks::radialCurveTitles, ",",
-                              [&](std::string_view block) {
-                                  largest = std::max(largest, block.size());
-                                  written += block;
-                              });
+    const tasks::CurveTitles titles{"Смещение, мкм", "График зависимости потерь от смещения"};
+    tasks::CurveWriter writer(GetParam(), titles, ",", [&](std::string_view block) {
+        largest = std::max(largest, block.size());
+        written += block;
+    });
     // Handed over in uneven pieces, as the model's threads deliver them.
     for (std::size_t begin = 0; begin < x.size(); begin += 777) {
         const std::size_t size = std::min<std::size_t>(777, x.size() - begin);
