@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The titles of the three graph sources and the loss curve written out as text.
+// A graph source's titles and the loss curve written out as text.
 
 #include <string>
 #include <string_view>
@@ -16,14 +16,6 @@ struct CurveTitles {
 };
 
 inline constexpr std::string_view leftAxisTitle = "Затухание, дБ";
-inline constexpr CurveTitles radialCurveTitles{"Смещение, мкм",
-                                               "График зависимости потерь от смещения"};
-inline constexpr CurveTitles gapCurveTitles{
-    "Расстояние между ВС, мкм",
-    "График зависимости потерь от расстояния между торцами волоконных световодов"};
-inline constexpr CurveTitles angularCurveTitles{
-    "Угол рассогласования, градусы", "График зависимости потерь от угла рассогласования"};
-
 // The pieces of such data. A field is quoted when it holds the column separator, a quote or a
 // line break; a number has 17 significant digits, enough to read the double back exactly.
 inline constexpr std::string_view csvByteOrderMark = "\xEF\xBB\xBF";

@@ -177,6 +177,7 @@ TEST_F(Export, ANameWithAnotherSuffixIsAskedAboutOnceItHasTheChosenOne) {
         auto& fileDialog = static_cast<QFileDialog&>(modal);
         ++dialogsShown;
         if (dialogsShown > 1) {
+            EXPECT_EQ(fileDialog.selectedNameFilter(), "Рисунок SVG (*.svg)");
             fileDialog.reject();
             return;
         }
