@@ -11,7 +11,6 @@ namespace cli {
 namespace {
 
 constexpr std::string_view usageLine = "attenuator-cli КОМАНДА [ПАРАМЕТРЫ]";
-constexpr std::string_view curveUsage = "curve radial|gap|angular";
 constexpr std::string_view batchUsage = "batch [ФАЙЛ]";
 constexpr std::string_view curveSummary =
     "точки кривой графика окна, по одной на строку: x, табуляция, y";
@@ -101,8 +100,16 @@ void appendCommand(std::string& text, std::string_view usage, const CommandEntry
     text += "    Пример: " + std::string(command.example) + "\n";
 }
 
+// "curve radial|gap|angular": the curves of the graph requests.
+std::string curveUsage() {
+    std::string usage = "curve ";
+    for (const CommandEntry& curve : curveCommands())
+        usage += (usage.ends_with(' ') ? "" : "|") + std::string(curve.name);
+    return usage;
+}
+
 void appendCurves(std::string& text) {
-    text += wrapped("  " + std::string(curveUsage) + " — ", curveSummary, optionIndent);
+    text += wrapped("  " + curveUsage() + " — ", curveSummary, optionIndent);
     for (const CommandEntry& curve : curveCommands())
         appendCommand(text, "curve " + std::string(curve.name), curve);
 }
@@ -200,7 +207,7 @@ std::string manualPage(std::string_view version) {
                        "\n.SH ОПИСАНИЕ\n" + roff(valuesNote) + "\n.SH КОМАНДЫ\n";
     for (const CommandEntry& task : taskCommands())
         appendManualCommand(page, task.name, task);
-    page += ".SS " + roff(curveUsage) + "\n" + roff(curveSummary) + ".\n";
+    page += ".SS " + roff(curveUsage()) + "\n" + roff(curveSummary) + ".\n";
     for (const CommandEntry& curve : curveCommands())
         appendManualCommand(page, "curve " + std::string(curve.name), curve);
     page += ".SH ОБЩИЕ ПАРАМЕТРЫ\n";
