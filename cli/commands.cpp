@@ -43,6 +43,9 @@ struct Notice {
     std::string text;
 };
 
+constexpr std::string_view noReportRefusal =
+    "--report: эта команда с этими параметрами не пишет отчёт";
+
 // The texts of one command's options, each preset to its window's initial text.
 class OptionTexts {
 public:
@@ -86,7 +89,6 @@ private:
 struct Outcome {
     Lines lines = {};
     std::optional<Lines> report = {};
-    std::optional<std::string> csv = {};
 };
 
 std::string joinedLines(const Lines& lines) {
@@ -274,23 +276,27 @@ tasks::CurveSource angularCurve(const OptionTexts& options, std::string_view sep
     return tasks::angularCurveSource(angularFields(options), separator);
 }
 
-// Without a kind the window draws an empty curve; here that is the fibre kind notice, after the
-// fields have converted.
-Outcome curvePoints(const tasks::CurveSource& source, bool csv, std::string_view separator) {
-    std::vector<tasks::CurvePoint> points;
-    source.points([&](double x, double y) { points.push_back({x, y}); });
+// Standard output refused the bytes (a full disk; a closed pipe where SIGPIPE is ignored).
+struct OutputFailed {};
+
+// A curve's points written as the model hands them over. On a fault the points before it are
+// written, as the graph window shows them, and the fault goes on. Without a kind the window
+// draws an empty curve; here that is the fibre kind notice, after the fields have converted.
+void writeCurve(const tasks::CurveSource& source, tasks::CurveFormat format,
+                std::string_view separator, const tasks::CurveWriter::BlockWrite& writeBlock) {
+    tasks::CurveWriter writer(format, source.titles, separator, writeBlock);
+    try {
+        source.points(
+            [&](std::span<const double> x, std::span<const double> y) { writer.write(x, y); });
+    } catch (const core::CommandError&) {
+        writer.finish();
+        throw;
+    }
     if (!source.kindChosen)
         throw Notice{std::string(tasks::fibreKindNotice)};
-    if (points.empty())
+    if (writer.pointCount() == 0)
         throw Notice{std::string(tasks::emptyCurveNotice)};
-    if (csv)
-        return {.csv = tasks::curveCsv(source.titles.bottomAxis, tasks::leftAxisTitle, points,
-                                       separator)};
-    Outcome outcome;
-    outcome.lines.reserve(points.size());
-    for (const tasks::CurvePoint& point : points)
-        outcome.lines.push_back(tasks::curvePointLine(point, separator));
-    return outcome;
+    writer.finish();
 }
 
 std::size_t editDistance(std::string_view from, std::string_view to) {
@@ -554,19 +560,31 @@ std::string separatorOf(const OptionTexts& common, std::string_view localeSepara
 }
 
 std::string outputBytes(const Outcome& outcome, bool report) {
-    if (outcome.csv)
-        return *outcome.csv;
     return report ? core::reportBytes(*outcome.report) : joinedLines(outcome.lines);
 }
 
-Outcome runCommand(const CommandLine& line, std::string_view separator) {
-    if (line.curve) {
-        const CurveCommand& curve = *named(curveReads, line.command->name);
-        return curvePoints(curve.read(line.options, separator), line.options.given("csv"),
-                           separator);
+// A curve to standard output block by block, or into --output's file, which is replaced only
+// once the curve is whole.
+void runCurve(const CommandLine& line, std::string_view separator, std::ostream& out) {
+    const tasks::CurveSource source =
+        named(curveReads, line.command->name)->read(line.options, separator);
+    if (line.common.given("report"))
+        throw UsageError(std::string(noReportRefusal));
+    const tasks::CurveFormat format =
+        line.options.given("csv") ? tasks::CurveFormat::Csv : tasks::CurveFormat::Text;
+    if (line.common.given("output")) {
+        std::string bytes;
+        writeCurve(source, format, separator, [&](std::string_view block) { bytes += block; });
+        // "-" writes to standard output itself: what went there before comes first.
+        out.flush();
+        core::writeFileAtomically(std::string(line.common.text("output")), bytes);
+        return;
     }
-    const TaskCommand& task = *named(taskRuns, line.command->name);
-    return task.run(line.options, separator);
+    writeCurve(source, format, separator, [&](std::string_view block) {
+        out.write(block.data(), static_cast<std::streamsize>(block.size()));
+        if (!out)
+            throw OutputFailed{};
+    });
 }
 
 void refuseConflicts(const CommandLine& line) {
@@ -591,10 +609,14 @@ int runParsed(const CommandLine& line, std::string_view localeSeparator, std::os
     refuseConflicts(line);
     const OptionTexts& common = line.common;
     const std::string separator = separatorOf(common, localeSeparator);
+    if (line.curve) {
+        runCurve(line, separator, out);
+        return 0;
+    }
     const bool report = common.given("report");
-    const Outcome outcome = runCommand(line, separator);
+    const Outcome outcome = named(taskRuns, line.command->name)->run(line.options, separator);
     if (report && !outcome.report)
-        throw UsageError("--report: эта команда с этими параметрами не пишет отчёт");
+        throw UsageError(std::string(noReportRefusal));
     const std::string bytes = outputBytes(outcome, report);
     if (common.given("output")) {
         // "-" writes to standard output itself: what went there before comes first.
@@ -706,6 +728,8 @@ int runBatch(const CommandLine& batch, std::string_view localeSeparator, std::is
             if (line.isBatch())
                 throw UsageError("batch не выполняется внутри batch");
             status = runLine(line, localeSeparator, out, report);
+            if (!out)
+                throw OutputFailed{};
         } catch (const UsageError& error) {
             report(validUtf8(error.what()), true);
             status = 2;
@@ -748,6 +772,9 @@ int run(const std::vector<std::string>& arguments, std::string_view localeSepara
     } catch (const UsageError& error) {
         report(validUtf8(error.what()), true);
         return 2;
+    } catch (const OutputFailed&) {
+        // The caller sees the failed stream and says so.
+        return 1;
     }
 }
 

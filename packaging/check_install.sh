@@ -76,7 +76,7 @@ appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$id.metainfo.x
     { cat "$work/appstream"; fail "appstreamcli validate"; }
 
 # The Debian packages: each file under /usr in one of them, the command line's without Qt.
-cpack --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null 2>&1 || fail "cpack"
+(umask 077 && cpack --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null 2>&1) || fail "cpack"
 arch=$(dpkg --print-architecture)
 cli_deb=$work/package/attenuator-cli_${version}_$arch.deb
 gui_deb=$work/package/attenuator_${version}_$arch.deb
@@ -88,6 +88,14 @@ diff <(printf '%s\n' "${gui_files[@]}" | sort) <(contents "$gui_deb") ||
     fail "attenuator's files (< expected, > packaged)"
 diff <(grep -E "$cli_completion" <<<"$installed" || true) <(contents "$cli_deb" | grep -E "$cli_completion" || true) ||
     fail "the completion files are not all in attenuator-cli"
+
+for deb in "$cli_deb" "$gui_deb"; do
+    wrong_modes=$(dpkg-deb --contents "$deb" | awk '
+        $1 ~ /^d/ && $1 != "drwxr-xr-x" { print $1, $6 }
+        $1 ~ /^-/ && $6 ~ /^\.\/usr\/bin\// && $1 != "-rwxr-xr-x" { print $1, $6 }
+        $1 ~ /^-/ && $6 !~ /^\.\/usr\/bin\// && $1 != "-rw-r--r--" { print $1, $6 }')
+    [[ -z $wrong_modes ]] || fail "$(basename "$deb") built under umask 077 holds: $wrong_modes"
+done
 
 cli_depends=$(dpkg-deb --field "$cli_deb" Depends)
 gui_depends=$(dpkg-deb --field "$gui_deb" Depends)
