@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/accessibility.h"
 
+#include "core/readout_numbers.h"
+#include "toolkit/chart_summary.h"
+
 #include "toolkit/chart.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
@@ -14,7 +17,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
@@ -321,27 +323,16 @@ private:
     UpDown* upDown() const { return static_cast<UpDown*>(widget()); }
 };
 
-// Six significant digits; the exponent as the windows write it ("9,26505E-5").
-QString chartNumber(double value, const QString& decimalSeparator) {
-    static const QRegularExpression exponent(QStringLiteral("e\\+?(-?)0*(\\d)"));
-    return QString::number(value, 'g', 6)
-        .replace('.', decimalSeparator)
-        .replace(exponent, QStringLiteral("E\\1\\2"));
-}
-
-// One axis of the summary: its title and, with points, the range of their values on it.
-QString axisSummary(const QString& axis, const QString& title,
-                    std::optional<std::pair<double, double>> range,
-                    const QString& decimalSeparator) {
-    QStringList parts;
-    if (!title.isEmpty())
-        parts << title;
-    if (range)
-        parts << "от " + chartNumber(range->first, decimalSeparator) + " до " +
-                     chartNumber(range->second, decimalSeparator);
-    if (parts.isEmpty())
-        return {};
-    return axis + ": " + parts.join(", ") + ".";
+// The decimals that the abscissas of the shown curves need, the most of any curve.
+int shownAbscissaDecimals(const std::vector<const LineSeries*>& shown) {
+    int decimals = 0;
+    for (const LineSeries* series : shown) {
+        const std::vector<QPointF>& points = series->points();
+        decimals = std::max(decimals, points.size() > 1
+                                          ? core::abscissaDecimals(points[0].x(), points[1].x())
+                                          : core::abscissaDecimals(points[0].x()));
+    }
+    return decimals;
 }
 
 // The chart reads as its title, and describes what it shows: the axis titles, the ranges of the
@@ -378,24 +369,24 @@ private:
     Chart* chart() const { return static_cast<Chart*>(widget()); }
 
     QString summary() const {
+        const std::vector<const LineSeries*> shown = chart()->shownSeries();
+        std::vector<std::string> names;
         std::size_t count = 0;
-        for (const auto& series : chart()->allSeries())
+        for (const LineSeries* series : shown) {
+            names.push_back(series->name().toStdString());
             count += series->count();
-        const std::optional<ValueRange> range = chart()->pointRange();
-        std::optional<std::pair<double, double>> xRange;
-        std::optional<std::pair<double, double>> yRange;
-        if (range) {
-            xRange = std::pair{range->lowestX, range->highestX};
-            yRange = std::pair{range->lowestY, range->highestY};
         }
-        const QString& separator = chart()->decimalSeparator();
-        QStringList summary{
-            axisSummary("Ось x", chart()->bottomAxisTitle(), xRange, separator),
-            axisSummary("Ось y", chart()->leftAxisTitle(), yRange, separator),
-            "Точек: " + QString::number(count) + ".",
-        };
-        summary.removeAll(QString());
-        return summary.join(' ');
+        SummaryAxis x{.title = chart()->bottomAxisTitle().toStdString()};
+        SummaryAxis y{.title = chart()->leftAxisTitle().toStdString()};
+        if (const std::optional<ValueRange> range = chart()->pointRange()) {
+            x.lowest = range->lowestX;
+            x.highest = range->highestX;
+            y.lowest = range->lowestY;
+            y.highest = range->highestY;
+        }
+        return QString::fromStdString(
+            chartSummary(names, x, shown.empty() ? 0 : shownAbscissaDecimals(shown), y, count,
+                         chart()->decimalSeparator().toStdString()));
     }
 };
 

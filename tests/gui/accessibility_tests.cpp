@@ -493,7 +493,8 @@ TEST(Accessibility, TheChartSummarisesTheRequestedCurve) {
         QAccessible::queryAccessibleInterface(session.forms.Form4->Chart1);
     EXPECT_EQ(chart->text(QAccessible::Name), "График зависимости потерь от угла рассогласования");
     // 91 points from 0 to 90 degrees; about 1.488475 dB at 90 (the indices 1, 2, 1).
-    EXPECT_EQ(chart->text(QAccessible::Description),
+    EXPECT_EQ(chart->text(QAccessible::Description).toStdString(),
+              "Кривые: n0 = 1, n1 = 2, n2 = 1. "
               "Ось x: Угол рассогласования, градусы, от 0 до 90. "
               "Ось y: Затухание, дБ, от 0 до 1,48848. Точек: 91.");
     EXPECT_EQ(spokenName(QAccessible::queryAccessibleInterface(session.forms.Form4.get())),
@@ -518,16 +519,23 @@ TEST(Accessibility, TheChartsReadoutIsItsTextWhileItShows) {
     EXPECT_EQ(node->textInterface()->characterCount(), 0);
 }
 
-TEST(Accessibility, TheChartWritesSmallValuesWithTheWindowsExponent) {
+TEST(Accessibility, TheChartSummaryNamesTheHeldCurvesByTheirLegends) {
     Session session;
     TForm2& window = *session.forms.Form2;
     gui_test::pickFromList(window.ComboBox1, 0);
     QTest::mouseClick(window.Button2, Qt::LeftButton);
+    session.forms.Form4->holdCurveItem->trigger();
+    window.Edit1->setText("4");
+    QTest::mouseClick(window.Button2, Qt::LeftButton);
 
+    // The radial curves run 0,0001 + 0,01·i, to 1,56·a: their abscissas need four decimals;
+    // 469 and 625 points. The lowest attenuation, at a = 4 and x = 0,0001, is
+    // -10·lg(1 - 0,64·0,0001/4) = 6,94877E-5 dB, written as the windows write small values.
     const QString summary = QAccessible::queryAccessibleInterface(session.forms.Form4->Chart1)
                                 ->text(QAccessible::Description);
-    EXPECT_EQ(summary, "Ось x: Смещение, мкм, от 0,0001 до 4,6801. "
-                       "Ось y: Затухание, дБ, от 9,26505E-5 до 28,0171. Точек: 469.");
+    EXPECT_EQ(summary.toStdString(),
+              "Кривые: a = 3 мкм; a = 4 мкм. Ось x: Смещение, мкм, от 0,0001 до 6,2401. "
+              "Ось y: Затухание, дБ, от 6,94877E-5 до 28,0171. Точек: 1094.");
 }
 
 TEST(Accessibility, TheErrorBoxIsDescribedByATextNotInItsLabel) {
