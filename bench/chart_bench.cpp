@@ -7,8 +7,8 @@
 // the data copied to the clipboard against the same text written to a file; and the reduction
 // of the points to pixel columns over point and thread counts.
 
-#include "output/atomic_file.h"
 #include "output/chart_export.h"
+#include "output/report_file.h"
 #include "toolkit/chart.h"
 #include "toolkit/pixel_columns.h"
 
@@ -149,7 +149,7 @@ void writeDataToFile(benchmark::State& state) {
     QTemporaryDir folder;
     const QString path = folder.filePath("data.txt");
     for (auto _ : state)
-        report_file::writeAtomically(path, chart_export::dataTable(graph.chart, '\t', "\n"));
+        report_file::writeBytes(path, chart_export::dataTable(graph.chart, '\t', "\n"));
 }
 
 void exportCsv(benchmark::State& state) {

@@ -35,8 +35,8 @@ def main(arguments):
         numerator, denominator = pair.split(",")
         top, bottom = times[numerator], times[denominator]
         print(f"{numerator} / {denominator}: "
-              f"min {min(top) / min(bottom):.2f}, "
-              f"median {statistics.median(top) / statistics.median(bottom):.2f} "
+              f"min {min(top) / min(bottom):.3g}, "
+              f"median {statistics.median(top) / statistics.median(bottom):.3g} "
               f"({len(top)} and {len(bottom)} repetitions)")
 
 

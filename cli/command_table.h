@@ -5,16 +5,21 @@
 // The commands of attenuator-cli and their options: one table that the option parser, the
 // --help text and the manual page are all made from.
 
+#include <array>
 #include <span>
 #include <string_view>
 
 namespace cli {
+
+// The names of the axial gap window's two kinds, in the order of its list, besides its texts.
+inline constexpr std::array<std::string_view, 2> gapKindNames{"single", "multi"};
 
 struct OptionEntry {
     std::string_view name;         // without the leading "--"
     std::string_view valueName;    // empty for a flag
     std::string_view defaultValue; // the window's initial text
     std::string_view description;
+    std::string_view shortName = {}; // "-h", or none
 };
 
 struct CommandEntry {
@@ -29,6 +34,8 @@ struct CommandEntry {
 std::span<const CommandEntry> taskCommands();
 // The three curves of "curve", named after their windows' commands.
 std::span<const CommandEntry> curveCommands();
+// "batch [FILE]": command lines of the other commands, one a line.
+const CommandEntry& batchCommand();
 // The options every command takes.
 std::span<const OptionEntry> commonOptions();
 

@@ -2,25 +2,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/commands.h"
 
-#include "cli/atomic_file.h"
 #include "cli/command_table.h"
 #include "cli/help.h"
-#include "core/conversion.h"
+#include "core/atomic_file.h"
 #include "core/errors.h"
-#include "core/number_format.h"
 #include "core/windows1251.h"
-#include "models/angular_misalignment.h"
-#include "models/axial_gap.h"
-#include "models/fibre_kinds.h"
-#include "models/radial_offset.h"
+#include "tasks/calculation_runs.h"
+#include "tasks/curve_reader.h"
 #include "tasks/curve_texts.h"
 #include "tasks/messages.h"
-#include "tasks/task_texts.h"
-
-#include <CLI/CLI.hpp>
+#include "tasks/parameter_runs.h"
+#include "tasks/program_info.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <istream>
 #include <list>
 #include <map>
 #include <optional>
@@ -29,9 +29,6 @@ namespace cli {
 
 namespace {
 
-using core::convertFloat;
-using core::convertInteger;
-using models::RadialFibreKind;
 using tasks::Lines;
 
 // A usage error: the arguments are not a command line of this program.
@@ -40,50 +37,58 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// What a window shows in a message box of its own, or refuses silently: written as it stands.
+// What a window shows in a message box of its own, or refuses silently, or its error box:
+// written as it stands.
 struct Notice {
     std::string text;
 };
 
-constexpr std::string_view radialResetNotice =
-    "Поля не приняты (окно сбросило бы их к «3» и «0»): радиус и смещение — от 1 до 3 "
-    "цифр; радиус не начинается с 0, смещение — «0» или не начинается с 0";
-constexpr std::string_view gapResetNotice =
-    "Поля не приняты (окно сбросило бы их к начальным): показатели преломления — по одной "
-    "цифре, радиус и расстояние — от 1 до 3 цифр; радиус не начинается с 0, расстояние — одна "
-    "цифра или не начинается с 0";
-constexpr std::string_view zeroRefusalNotice =
-    "Затухание 0 или радиус 0: окно в этом случае ничего не рассчитывает";
-
-constexpr std::array<std::string_view, 2> gapKindNames{"single", "multi"};
-enum class GapKind { SingleMode, Multimode };
+constexpr std::string_view noReportRefusal =
+    "--report: эта команда с этими параметрами не пишет отчёт";
 
 // The texts of one command's options, each preset to its window's initial text.
 class OptionTexts {
 public:
-    void add(CLI::App& command, const OptionEntry& entry) {
-        const std::string name(entry.name);
-        if (entry.valueName.empty()) {
-            options_[name] = command.add_flag("--" + name);
-            return;
-        }
-        texts_[name] = std::string(entry.defaultValue);
-        options_[name] = command.add_option("--" + name, texts_[name])
-                             ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    struct Slot {
+        const OptionEntry* entry;
+        std::string text;
+        bool given = false;
+    };
+
+    void add(const OptionEntry& entry) {
+        slots_.push_back({.entry = &entry, .text = std::string(entry.defaultValue)});
     }
-    std::string_view text(const std::string& name) const { return texts_.at(name); }
-    bool given(const std::string& name) const { return options_.at(name)->count() > 0; }
+    const std::string& text(std::string_view name) const { return slot(name).text; }
+    bool given(std::string_view name) const { return slot(name).given; }
+
+    bool offers(std::string_view name) const {
+        return std::any_of(slots_.begin(), slots_.end(),
+                           [&](const Slot& each) { return each.entry->name == name; });
+    }
+    // The option of this name, or none.
+    Slot* find(std::string_view name) {
+        for (Slot& each : slots_)
+            if (each.entry->name == name)
+                return &each;
+        return nullptr;
+    }
+    const std::vector<Slot>& slots() const { return slots_; }
 
 private:
-    std::map<std::string, std::string> texts_;
-    std::map<std::string, CLI::Option*> options_;
+    const Slot& slot(std::string_view name) const {
+        for (const Slot& each : slots_)
+            if (each.entry->name == name)
+                return each;
+        throw std::logic_error("no option --" + std::string(name));
+    }
+
+    std::vector<Slot> slots_;
 };
 
 // What a command prints, and the report buffer it leaves when it writes one.
 struct Outcome {
     Lines lines = {};
     std::optional<Lines> report = {};
-    std::optional<std::string> csv = {};
 };
 
 std::string joinedLines(const Lines& lines) {
@@ -99,59 +104,78 @@ Lines withEmptyLineBelow(Lines lines) {
     return lines;
 }
 
-std::optional<RadialFibreKind> radialKind(std::string_view text) {
+// A fibre kind by its number, its text in the window's list or its name as the help document
+// spells it.
+tasks::Choice radialKind(std::string_view text) {
     if (text.empty())
         return std::nullopt;
-    for (const models::FibreKindDescriptor& descriptor : models::fibreKinds) {
-        const auto position = static_cast<std::size_t>(descriptor.kind);
-        if (text == std::to_string(position + 1) || text == descriptor.listText)
-            return descriptor.kind;
+    std::string accepted;
+    const std::span<const tasks::RadialKindTexts> kinds = tasks::radialKindTexts();
+    for (std::size_t index = 0; index < kinds.size(); ++index) {
+        const std::string number = std::to_string(index + 1);
+        if (text == number || text == kinds[index].listText || text == kinds[index].menuText)
+            return index;
+        accepted += "\n  " + number + " — " + std::string(kinds[index].menuText);
     }
     throw UsageError("неизвестный вид волокна «" + std::string(text) +
-                     "»: ожидается 1, 2, 3, 4 или название из списка окна");
+                     "»: ожидается номер, название или текст из списка окна:" + accepted);
 }
 
-std::optional<GapKind> gapKind(std::string_view text) {
+tasks::Choice gapKind(std::string_view text) {
     if (text.empty())
         return std::nullopt;
     for (std::size_t index = 0; index < tasks::gapKindTexts.size(); ++index)
-        if (text == gapKindNames[index] || text == tasks::gapKindTexts[index])
-            return static_cast<GapKind>(index);
+        if (text == std::to_string(index + 1) || text == gapKindNames[index] ||
+            text == tasks::gapKindTexts[index])
+            return index;
     throw UsageError("неизвестный вид волокна «" + std::string(text) +
-                     "»: ожидается single, multi, Одномодовое или Многомодовое");
+                     "»: ожидается 1, single или Одномодовое; 2, multi или Многомодовое");
 }
 
-template <typename Kind> Kind chosen(const std::optional<Kind>& kind) {
-    if (!kind)
+// A run stopped by an error: its error box's text.
+template <class RunOutcome> void refuseError(const RunOutcome& outcome) {
+    if (outcome.error)
+        throw Notice{*outcome.error};
+}
+
+// A calculation window's fields reset, its warning or its fibre kind notice.
+template <class RunOutcome> void refuseNotice(const RunOutcome& outcome, std::string_view reset) {
+    if (outcome.reset)
+        throw Notice{std::string(reset)};
+    if (outcome.notice == tasks::Notice::OffsetBeyondDiameter)
+        throw Notice{std::string(tasks::offsetBeyondDiameterWarning)};
+    if (outcome.notice == tasks::Notice::FibreKind)
         throw Notice{std::string(tasks::fibreKindNotice)};
-    return *kind;
 }
 
-std::string_view gapKindText(GapKind kind) {
-    return tasks::gapKindTexts[static_cast<std::size_t>(kind)];
+// A parameter window's silent refusal.
+void refuseRefusal(tasks::Refusal refusal) {
+    if (refusal == tasks::Refusal::ZeroAttenuationOrRadius)
+        throw Notice{std::string(tasks::zeroRefusalNotice)};
+    if (refusal == tasks::Refusal::NoFibreKind)
+        throw Notice{std::string(tasks::fibreKindNotice)};
+}
+
+Outcome reported(const Lines& lines) {
+    return {.lines = lines, .report = lines};
+}
+
+tasks::RadialFieldTexts radialFields(const OptionTexts& options) {
+    return {.radius = options.text("radius"), .offset = options.text("offset")};
 }
 
 // The radial offset calculation window's "Просчитать".
 Outcome radial(const OptionTexts& options, std::string_view separator) {
-    const std::string_view radiusText = options.text("radius");
-    const std::string_view offsetText = options.text("offset");
-    const std::optional<RadialFibreKind> kind = radialKind(options.text("kind"));
-    if (!tasks::convertAndCheckRadialFields(radiusText, offsetText))
-        throw Notice{std::string(radialResetNotice)};
-    const std::int32_t offset = convertInteger(offsetText);
-    const std::int32_t radius = convertInteger(radiusText);
-    if (2 * radius < offset)
-        throw Notice{std::string(tasks::offsetBeyondDiameterWarning)};
-    const RadialFibreKind fibre = chosen(kind);
-    const tasks::RadialShownTexts shown =
-        tasks::radialShownTexts(models::RadialAttenuation(radius, offset, fibre), separator);
+    const tasks::Choice kind = radialKind(options.text("kind"));
+    const tasks::RadialCalculationOutcome outcome =
+        tasks::radialCalculation({.fields = radialFields(options), .kind = kind}, separator);
+    refuseError(outcome);
+    refuseNotice(outcome, tasks::radialResetNotice);
     if (options.given("efficiency"))
-        return {.lines = {shown.efficiency}};
+        return {.lines = {outcome.shown->efficiency}};
     if (options.given("value"))
-        return {.lines = {shown.attenuation}};
-    Lines lines = tasks::radialReportLines(radius, offset, models::fibreKind(fibre).listText,
-                                           shown.attenuation);
-    return {.lines = lines, .report = withEmptyLineBelow(lines)};
+        return {.lines = {outcome.shown->attenuation}};
+    return {.lines = outcome.report, .report = withEmptyLineBelow(outcome.report)};
 }
 
 tasks::GapFieldTexts gapFields(const OptionTexts& options) {
@@ -164,180 +188,115 @@ tasks::GapFieldTexts gapFields(const OptionTexts& options) {
 
 // The axial gap calculation window's "Просчитать".
 Outcome gap(const OptionTexts& options, std::string_view separator) {
-    const tasks::GapFieldTexts fields = gapFields(options);
-    const std::optional<GapKind> kind = gapKind(options.text("kind"));
-    if (!tasks::convertAndCheckGapFields(fields))
-        throw Notice{std::string(gapResetNotice)};
-    const std::int32_t z = convertInteger(fields.gap);
-    const std::int32_t a = convertInteger(fields.radius);
-    const std::int32_t n0 = convertInteger(fields.medium);
-    const std::int32_t n1 = convertInteger(fields.core);
-    const std::int32_t n2 = convertInteger(fields.cladding);
-    const GapKind fibre = chosen(kind);
-    const double attenuation = fibre == GapKind::SingleMode
-                                   ? models::SingleModeGapAttenuation(z, a)
-                                   : models::MultimodeGapAttenuation(z, a, n0, n1, n2);
-    const std::string shown = core::formatGeneral(attenuation, separator);
+    const tasks::Choice kind = gapKind(options.text("kind"));
+    const tasks::GapCalculationOutcome outcome =
+        tasks::gapCalculation({.fields = gapFields(options), .kind = kind}, separator);
+    refuseError(outcome);
+    refuseNotice(outcome, tasks::gapResetNotice);
     if (options.given("value"))
-        return {.lines = {shown}};
-    Lines lines = tasks::gapReportLines(fields, gapKindText(fibre), shown);
-    return {.lines = lines, .report = lines};
+        return {.lines = {*outcome.shown}};
+    return reported(outcome.report);
 }
 
-struct FloatIndices {
-    double n0;
-    double n1;
-    double n2;
-};
-
-FloatIndices floatIndices(const OptionTexts& options, std::string_view separator) {
-    const double n0 = convertFloat(options.text("n0"), separator);
-    const double n1 = convertFloat(options.text("n1"), separator);
-    const double n2 = convertFloat(options.text("n2"), separator);
-    return {n0, n1, n2};
+tasks::AngularFieldTexts angularFields(const OptionTexts& options) {
+    return {.angle = options.text("angle"),
+            .medium = options.text("n0"),
+            .core = options.text("n1"),
+            .cladding = options.text("n2")};
 }
 
 // The angular misalignment calculation window's "Просчитать".
 Outcome angular(const OptionTexts& options, std::string_view separator) {
-    const FloatIndices indices = floatIndices(options, separator);
-    const double theta = convertFloat(options.text("angle"), separator);
-    const double attenuation =
-        models::AngularAttenuation(theta, indices.n0, indices.n1, indices.n2);
-    const tasks::AngularFieldTexts fields{.angle = options.text("angle"),
-                                          .medium = options.text("n0"),
-                                          .core = options.text("n1"),
-                                          .cladding = options.text("n2")};
-    const std::string shown = core::formatGeneral(attenuation, separator);
+    const tasks::AngularCalculationOutcome outcome =
+        tasks::angularCalculation(angularFields(options), separator);
+    refuseError(outcome);
     if (options.given("value"))
-        return {.lines = {shown}};
-    Lines lines = tasks::angularReportLines(fields, shown);
-    return {.lines = lines, .report = lines};
+        return {.lines = {*outcome.shown}};
+    return reported(outcome.report);
 }
 
-// The radius of a parameter window's single result; its refusal of a zero attenuation or radius.
-std::int32_t pickedRadius(const OptionTexts& options, std::int32_t attenuation) {
-    const std::int32_t radius = convertInteger(options.text("radius"));
-    if (attenuation == 0 || radius == 0)
-        throw Notice{std::string(zeroRefusalNotice)};
-    return radius;
+// A parameter window's single result, for the radius picked.
+Outcome picked(const tasks::PickOutcome& outcome) {
+    refuseRefusal(outcome.refusal);
+    refuseError(outcome);
+    return {.lines = {*outcome.shown}};
 }
 
-Lines tableRows(const std::function<void(const models::TableRowSink&)>& table,
-                std::string_view separator) {
-    Lines rows;
-    table([&](std::int32_t radius, double value) {
-        rows.push_back(tasks::tableRow(radius, value, separator));
-    });
-    return rows;
-}
-
-Outcome table(Lines header, const Lines& rows) {
-    header.insert(header.end(), rows.begin(), rows.end());
-    return {.lines = header, .report = header};
+// A parameter window's save button: the lines it puts into the report buffer.
+Outcome saved(const tasks::SaveOutcome& outcome) {
+    refuseRefusal(outcome.refusal);
+    refuseError(outcome);
+    return reported(outcome.report);
 }
 
 // The radial offset parameter window: a radius picked, or its save button's table.
 Outcome offset(const OptionTexts& options, std::string_view separator) {
-    const std::int32_t attenuation = convertInteger(options.text("attenuation"));
-    const std::optional<RadialFibreKind> kind = radialKind(options.text("kind"));
-    if (options.given("radius")) {
-        const std::int32_t radius = pickedRadius(options, attenuation);
-        const double x = models::OffsetForAttenuation(attenuation, radius, chosen(kind));
-        return {.lines = {core::formatGeneral(x, separator)}};
-    }
-    const RadialFibreKind fibre = chosen(kind);
-    const Lines rows = tableRows(
-        [&](const models::TableRowSink& sink) {
-            models::RadialOffsetTable(attenuation, fibre, sink);
-        },
-        separator);
-    return table(
-        tasks::radialTableHeader(options.text("attenuation"), models::fibreKind(fibre).listText),
-        rows);
+    const tasks::Choice kind = radialKind(options.text("kind"));
+    const std::string& attenuation = options.text("attenuation");
+    if (options.given("radius"))
+        return picked(tasks::offsetPick(
+            {.attenuation = attenuation, .radius = options.text("radius"), .kind = kind},
+            separator));
+    return saved(tasks::offsetTable({.attenuation = attenuation, .kind = kind}, separator));
 }
 
 // The axial gap parameter window (its one kind, "Многомодовое", chosen).
 Outcome gapTable(const OptionTexts& options, std::string_view separator) {
-    const std::int32_t attenuation = convertInteger(options.text("attenuation"));
-    const std::int32_t n0 = convertInteger(options.text("n0"));
-    const std::int32_t n1 = convertInteger(options.text("n1"));
-    const std::int32_t n2 = convertInteger(options.text("n2"));
-    if (options.given("radius")) {
-        const std::int32_t radius = pickedRadius(options, attenuation);
-        const double z = models::GapForAttenuation(attenuation, radius, n0, n1, n2);
-        return {.lines = {core::formatGeneral(z, separator)}};
-    }
-    const Lines rows = tableRows(
-        [&](const models::TableRowSink& sink) {
-            models::GapTableRows(attenuation, n0, n1, n2, sink);
-        },
-        separator);
-    return table(tasks::gapTableHeader({.attenuation = options.text("attenuation"),
-                                        .medium = options.text("n0"),
-                                        .core = options.text("n1"),
-                                        .cladding = options.text("n2"),
-                                        .kind = gapKindText(GapKind::Multimode)}),
-                 rows);
+    const tasks::GapParameterTexts fields{.attenuation = options.text("attenuation"),
+                                          .medium = options.text("n0"),
+                                          .core = options.text("n1"),
+                                          .cladding = options.text("n2")};
+    if (options.given("radius"))
+        return picked(tasks::gapPick(
+            {.fields = fields, .radius = options.text("radius"), .kindChosen = true}, separator));
+    return saved(tasks::gapTable(fields, tasks::gapKindTexts[tasks::multimodeKind], separator));
 }
 
 // The tilt parameter window: an attenuation chosen, and its save button's report.
 Outcome tilt(const OptionTexts& options, std::string_view separator) {
-    const double attenuation = convertFloat(options.text("attenuation"), separator);
-    const std::int32_t n0 = convertInteger(options.text("n0"));
-    const std::int32_t n1 = convertInteger(options.text("n1"));
-    const std::int32_t n2 = convertInteger(options.text("n2"));
-    const std::int64_t angle = models::TiltAngleForAttenuation(attenuation, n0, n1, n2);
-    const Lines lines = tasks::tiltReportLines({.attenuation = options.text("attenuation"),
-                                                .medium = options.text("n0"),
-                                                .core = options.text("n1"),
-                                                .cladding = options.text("n2")},
-                                               angle, separator);
-    return {.lines = {tasks::tiltAngleShown(angle, separator)},
-            .report = withEmptyLineBelow(lines)};
+    const tasks::TiltFieldTexts fields{.attenuation = options.text("attenuation"),
+                                       .medium = options.text("n0"),
+                                       .core = options.text("n1"),
+                                       .cladding = options.text("n2")};
+    const Outcome shown = picked(tasks::tiltPick(fields, separator));
+    return {.lines = shown.lines,
+            .report = withEmptyLineBelow(saved(tasks::tiltReport(fields, separator)).lines)};
 }
-
-using CurveComputation = std::function<void(const models::CurvePointSink&)>;
 
 // The curves of whole-number fields take no separator.
-CurveComputation radialCurve(const OptionTexts& options, std::string_view) {
-    const std::int32_t radius = convertInteger(options.text("radius"));
-    // The offset is converted too, though the curve does not use it.
-    static_cast<void>(convertInteger(options.text("offset")));
-    const RadialFibreKind kind = chosen(radialKind(options.text("kind")));
-    return [=](const models::CurvePointSink& sink) { models::RadialLossCurve(radius, kind, sink); };
+tasks::CurveSource radialCurve(const OptionTexts& options, std::string_view) {
+    return tasks::radialCurveSource(radialFields(options), radialKind(options.text("kind")));
 }
 
-CurveComputation gapCurve(const OptionTexts& options, std::string_view) {
-    // Every curve starts at a gap of 0, so the gap is not read.
-    const std::int32_t a = convertInteger(options.text("radius"));
-    const std::int32_t n0 = convertInteger(options.text("n0"));
-    const std::int32_t n1 = convertInteger(options.text("n1"));
-    const std::int32_t n2 = convertInteger(options.text("n2"));
-    if (chosen(gapKind(options.text("kind"))) == GapKind::SingleMode)
-        return [=](const models::CurvePointSink& sink) { models::SingleModeGapLossCurve(a, sink); };
-    return [=](const models::CurvePointSink& sink) {
-        models::MultimodeGapLossCurve(a, n0, n1, n2, sink);
-    };
+tasks::CurveSource gapCurve(const OptionTexts& options, std::string_view) {
+    return tasks::gapCurveSource(gapFields(options), gapKind(options.text("kind")));
 }
 
-CurveComputation angularCurve(const OptionTexts& options, std::string_view separator) {
-    const FloatIndices indices = floatIndices(options, separator);
-    return [=](const models::CurvePointSink& sink) {
-        models::AngularLossCurve(indices.n0, indices.n1, indices.n2, sink);
-    };
+tasks::CurveSource angularCurve(const OptionTexts& options, std::string_view separator) {
+    return tasks::angularCurveSource(angularFields(options), separator);
 }
 
-Outcome curvePoints(const CurveComputation& computation, const tasks::CurveTitles& titles, bool csv,
-                    std::string_view separator) {
-    std::vector<tasks::CurvePoint> points;
-    computation([&](double x, double y) { points.push_back({x, y}); });
-    if (csv)
-        return {.csv = tasks::curveCsv(titles.bottomAxis, tasks::leftAxisTitle, points, separator)};
-    Outcome outcome;
-    outcome.lines.reserve(points.size());
-    for (const tasks::CurvePoint& point : points)
-        outcome.lines.push_back(tasks::curvePointLine(point, separator));
-    return outcome;
+// Standard output refused the bytes (a full disk; a closed pipe where SIGPIPE is ignored).
+struct OutputFailed {};
+
+// A curve's points written as the model hands them over. On a fault the points before it are
+// written, as the graph window shows them, and the fault goes on. Without a kind the window
+// draws an empty curve; here that is the fibre kind notice, after the fields have converted.
+void writeCurve(const tasks::CurveSource& source, tasks::CurveFormat format,
+                std::string_view separator, const tasks::CurveWriter::BlockWrite& writeBlock) {
+    tasks::CurveWriter writer(format, source.titles, separator, writeBlock);
+    try {
+        source.points(
+            [&](std::span<const double> x, std::span<const double> y) { writer.write(x, y); });
+    } catch (const core::CommandError&) {
+        writer.finish();
+        throw;
+    }
+    if (!source.kindChosen)
+        throw Notice{std::string(tasks::fibreKindNotice)};
+    if (writer.pointCount() == 0)
+        throw Notice{std::string(tasks::emptyCurveNotice)};
+    writer.finish();
 }
 
 std::size_t editDistance(std::string_view from, std::string_view to) {
@@ -372,142 +331,222 @@ std::string suggestion(std::string_view given, const std::vector<std::string>& n
 }
 
 using TaskRun = Outcome (*)(const OptionTexts& options, std::string_view separator);
-// Reads a graph request's options and returns how to compute its curve.
-using CurveRead = CurveComputation (*)(const OptionTexts& options, std::string_view separator);
+// Reads a graph request's options: the curve's titles and how to compute it.
+using CurveRead = tasks::CurveSource (*)(const OptionTexts& options, std::string_view separator);
 
-// One command of the command line: its parser, its option texts and how it runs.
-struct Command {
-    std::string path; // "radial", "curve gap"
-    CLI::App* parser = nullptr;
-    OptionTexts options;
-    TaskRun task = nullptr;    // a task window's command,
-    CurveRead curve = nullptr; // or a graph request with its titles
-    const tasks::CurveTitles* titles = nullptr;
+struct TaskCommand {
+    std::string_view name;
+    TaskRun run;
+};
 
-    Outcome run(std::string_view separator) const {
-        if (task != nullptr)
-            return task(options, separator);
-        return curvePoints(curve(options, separator), *titles, options.given("csv"), separator);
+struct CurveCommand {
+    std::string_view name;
+    CurveRead read;
+};
+
+constexpr std::array taskRuns{
+    TaskCommand{"radial", radial},      TaskCommand{"gap", gap},
+    TaskCommand{"angular", angular},    TaskCommand{"offset", offset},
+    TaskCommand{"gap-table", gapTable}, TaskCommand{"tilt", tilt},
+};
+
+constexpr std::array curveReads{
+    CurveCommand{"radial", radialCurve},
+    CurveCommand{"gap", gapCurve},
+    CurveCommand{"angular", angularCurve},
+};
+
+constexpr std::string_view curveWord = "curve";
+
+template <typename Entries>
+auto named(const Entries& entries, std::string_view name) -> decltype(&*std::begin(entries)) {
+    for (const auto& entry : entries)
+        if (entry.name == name)
+            return &entry;
+    return nullptr;
+}
+
+// A command line as GNU programs read theirs: "--name VALUE" or "--name=VALUE" (an empty text
+// after "="), flags without a value, "-h" and "-V", "--" ending the options; the options every
+// command takes stand before or after the command.
+struct CommandLine {
+    OptionTexts common;
+    bool curve = false;                     // "curve" given
+    const CommandEntry* command = nullptr;  // a task, a curve source or batch
+    OptionTexts options;                    // the command's
+    std::vector<std::string> operands = {}; // batch's file
+    bool help = false;
+    bool version = false;
+
+    bool isBatch() const { return command == &batchCommand(); }
+
+    std::string_view helpTopic() const {
+        if (curve)
+            return curveWord;
+        return command != nullptr ? command->name : std::string_view();
+    }
+
+    // The names a mistyped option may have meant.
+    std::vector<std::string> optionNames() const {
+        std::vector<std::string> names;
+        for (const OptionTexts* texts : {&common, &options})
+            for (const OptionTexts::Slot& slot : texts->slots())
+                names.push_back("--" + std::string(slot.entry->name));
+        return names;
     }
 };
 
-class CommandLine {
+std::vector<std::string> commandNames() {
+    std::vector<std::string> names;
+    for (const CommandEntry& entry : taskCommands())
+        names.emplace_back(entry.name);
+    names.emplace_back(curveWord);
+    names.emplace_back(batchCommand().name);
+    return names;
+}
+
+std::vector<std::string> curveNames() {
+    std::vector<std::string> names;
+    for (const CommandEntry& entry : curveCommands())
+        names.emplace_back(entry.name);
+    return names;
+}
+
+class Parser {
 public:
-    CommandLine() {
-        app_.set_help_flag();
-        app_.allow_extras();
-        app_.fallthrough();
+    explicit Parser(const std::vector<std::string>& arguments)
+        : arguments_(arguments) {
         for (const OptionEntry& entry : commonOptions())
-            common_.add(app_, entry);
-        addTask("radial", radial);
-        addTask("gap", gap);
-        addTask("angular", angular);
-        addTask("offset", offset);
-        addTask("gap-table", gapTable);
-        addTask("tilt", tilt);
-        curveParser_ = app_.add_subcommand("curve");
-        addCurve("radial", radialCurve, tasks::radialCurveTitles);
-        addCurve("gap", gapCurve, tasks::gapCurveTitles);
-        addCurve("angular", angularCurve, tasks::angularCurveTitles);
+            line_.common.add(entry);
     }
 
-    CLI::App& parser() { return app_; }
-    const OptionTexts& common() const { return common_; }
-
-    // The command given, or none.
-    const Command* chosen() const {
-        for (const Command& command : commands_)
-            if (command.parser->parsed())
-                return &command;
-        return nullptr;
-    }
-    bool curveChosen() const { return curveParser_->parsed(); }
-
-    std::string helpTopic() const {
-        if (const Command* command = chosen())
-            return command->path.starts_with("curve") ? "curve" : command->path;
-        return curveChosen() ? "curve" : "";
-    }
-
-    // The names a mistyped word may have meant: the commands, or the options of `command`.
-    std::vector<std::string> namesNear(const Command* command, bool option) const {
-        std::vector<std::string> names;
-        if (!option) {
-            for (const Command& each : commands_)
-                if (!each.path.starts_with("curve"))
-                    names.push_back(each.path);
-            names.emplace_back("curve");
-            return names;
+    CommandLine parse() && {
+        bool optionsEnded = false;
+        while (next_ < arguments_.size() && !line_.help && !line_.version) {
+            const std::string& argument = arguments_[next_++];
+            if (optionsEnded || argument == "-" || !argument.starts_with("-"))
+                word(argument);
+            else if (argument == "--")
+                optionsEnded = true;
+            else
+                option(argument);
         }
-        for (const OptionEntry& entry : commonOptions())
-            names.push_back("--" + std::string(entry.name));
-        if (command != nullptr)
-            for (const CLI::Option* each : command->parser->get_options())
-                names.push_back(each->get_name());
-        return names;
+        return std::move(line_);
     }
 
 private:
-    Command& addCommand(CLI::App& parent, const CommandEntry& entry, std::string path) {
-        Command& command = commands_.emplace_back();
-        command.path = std::move(path);
-        command.parser = parent.add_subcommand(std::string(entry.name));
-        for (const OptionEntry& option : entry.options)
-            command.options.add(*command.parser, option);
-        for (const OptionEntry& option : entry.extraOptions)
-            command.options.add(*command.parser, option);
-        return command;
-    }
-
-    void addTask(std::string_view name, TaskRun task) {
-        for (const CommandEntry& entry : taskCommands())
-            if (entry.name == name)
-                addCommand(app_, entry, std::string(name)).task = task;
-    }
-
-    void addCurve(std::string_view name, CurveRead curve, const tasks::CurveTitles& titles) {
-        for (const CommandEntry& entry : curveCommands()) {
-            if (entry.name != name)
-                continue;
-            Command& command = addCommand(*curveParser_, entry, "curve " + std::string(name));
-            command.curve = curve;
-            command.titles = &titles;
+    void word(const std::string& text) {
+        if (line_.command == nullptr && line_.curve) {
+            line_.command = named(curveCommands(), text);
+            if (line_.command == nullptr)
+                throw UsageError("неизвестная кривая «" + text + "»" +
+                                 suggestion(text, curveNames()));
+            choose(*line_.command);
+        } else if (line_.command == nullptr) {
+            line_.curve = text == curveWord;
+            if (line_.curve)
+                return;
+            line_.command =
+                text == batchCommand().name ? &batchCommand() : named(taskCommands(), text);
+            if (line_.command == nullptr)
+                throw UsageError("неизвестная команда «" + text + "»" +
+                                 suggestion(text, commandNames()));
+            choose(*line_.command);
+        } else if (line_.isBatch() && line_.operands.empty()) {
+            line_.operands.push_back(text);
+        } else {
+            throw UsageError("лишний аргумент «" + text + "»");
         }
     }
 
-    CLI::App app_{std::string(programSummary()), std::string(programName())};
-    OptionTexts common_;
-    std::list<Command> commands_;
-    CLI::App* curveParser_ = nullptr;
+    void choose(const CommandEntry& command) {
+        for (const OptionEntry& entry : command.options)
+            line_.options.add(entry);
+        for (const OptionEntry& entry : command.extraOptions)
+            line_.options.add(entry);
+    }
+
+    void option(const std::string& argument) {
+        if (argument == "-h" || argument == "--help") {
+            line_.help = true;
+            return;
+        }
+        if (argument == "-V" || argument == "--version") {
+            line_.version = true;
+            return;
+        }
+        if (!argument.starts_with("--"))
+            throw UsageError("неизвестный параметр " + argument);
+        const std::size_t equals = argument.find('=');
+        const std::string_view name = std::string_view(argument).substr(2, equals - 2);
+        OptionTexts::Slot* slot = line_.common.find(name);
+        if (slot == nullptr)
+            slot = line_.options.find(name);
+        if (slot == nullptr)
+            throw UsageError("неизвестный параметр " + argument.substr(0, equals) +
+                             suggestion(argument.substr(0, equals), line_.optionNames()));
+        slot->given = true;
+        const bool isFlag = slot->entry->valueName.empty();
+        if (isFlag && equals != std::string::npos)
+            throw UsageError("параметр --" + std::string(name) + " не принимает значения");
+        if (isFlag)
+            return;
+        if (equals != std::string::npos)
+            slot->text = argument.substr(equals + 1);
+        else if (next_ < arguments_.size())
+            slot->text = arguments_[next_++];
+        else
+            throw UsageError("у параметра --" + std::string(name) + " нет значения");
+    }
+
+    const std::vector<std::string>& arguments_;
+    std::size_t next_ = 0;
+    CommandLine line_;
 };
 
-// The option a CLI11 message names first ("--radius: 1 required TEXT missing").
-std::string namedOption(const CLI::ParseError& error) {
-    const std::string message = error.what();
-    const std::size_t colon = message.find(':');
-    return colon == std::string::npos ? std::string() : message.substr(0, colon);
+// The length of the well-formed UTF-8 sequence at the start of `text`, or 0.
+std::size_t utf8SequenceLength(std::string_view text) {
+    const auto byte = [&](std::size_t index) { return static_cast<unsigned char>(text[index]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80)
+        return 1;
+    const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                               : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                              : 0;
+    if (length == 0 || text.size() < length)
+        return 0;
+    // The second byte's range excludes overlong forms, surrogates and code points past U+10FFFF.
+    const unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+    const unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+    if (byte(1) < low || byte(1) > high)
+        return 0;
+    for (std::size_t index = 2; index < length; ++index)
+        if ((byte(index) & 0xC0) != 0x80)
+            return 0;
+    return length;
 }
 
-[[noreturn]] void refuseParse(const CLI::ParseError& error) {
-    const std::string option = namedOption(error);
-    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr && option.starts_with("-"))
-        throw UsageError("у параметра " + option + " нет значения");
-    throw UsageError("параметры командной строки не разобраны (" + std::string(error.what()) + ")");
-}
-
-void refuseExtras(const CommandLine& line, const std::vector<std::string>& extras) {
-    if (extras.empty())
-        return;
-    const std::string& first = extras.front();
-    const Command* command = line.chosen();
-    if (first.starts_with("-"))
-        throw UsageError(
-            "неизвестный параметр " + first +
-            suggestion(first.substr(0, first.find('=')), line.namesNear(command, true)));
-    if (command == nullptr && !line.curveChosen())
-        throw UsageError("неизвестная команда «" + first + "»" +
-                         suggestion(first, line.namesNear(nullptr, false)));
-    throw UsageError("лишний аргумент «" + first + "»");
+// The text with every byte that is not part of well-formed UTF-8 written as \xHH, so that
+// what goes to standard error is always readable text.
+std::string validUtf8(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    while (!text.empty()) {
+        std::size_t length = utf8SequenceLength(text);
+        if (length == 0) {
+            constexpr std::string_view hex = "0123456789ABCDEF";
+            const auto byte = static_cast<unsigned char>(text[0]);
+            result += "\\x";
+            result += hex[byte >> 4];
+            result += hex[byte & 0xF];
+            length = 1;
+        } else {
+            result += text.substr(0, length);
+        }
+        text.remove_prefix(length);
+    }
+    return result;
 }
 
 std::string separatorOf(const OptionTexts& common, std::string_view localeSeparator) {
@@ -521,61 +560,220 @@ std::string separatorOf(const OptionTexts& common, std::string_view localeSepara
 }
 
 std::string outputBytes(const Outcome& outcome, bool report) {
-    if (outcome.csv)
-        return *outcome.csv;
     return report ? core::reportBytes(*outcome.report) : joinedLines(outcome.lines);
 }
 
-int runParsed(CommandLine& line, std::string_view localeSeparator, std::ostream& out) {
-    const OptionTexts& common = line.common();
-    if (common.given("help")) {
+// A curve to standard output block by block, or into --output's file, which is replaced only
+// once the curve is whole.
+void runCurve(const CommandLine& line, std::string_view separator, std::ostream& out) {
+    const tasks::CurveSource source =
+        named(curveReads, line.command->name)->read(line.options, separator);
+    if (line.common.given("report"))
+        throw UsageError(std::string(noReportRefusal));
+    const tasks::CurveFormat format =
+        line.options.given("csv") ? tasks::CurveFormat::Csv : tasks::CurveFormat::Text;
+    if (line.common.given("output")) {
+        std::string bytes;
+        writeCurve(source, format, separator, [&](std::string_view block) { bytes += block; });
+        // "-" writes to standard output itself: what went there before comes first.
+        out.flush();
+        core::writeFileAtomically(std::string(line.common.text("output")), bytes);
+        return;
+    }
+    writeCurve(source, format, separator, [&](std::string_view block) {
+        out.write(block.data(), static_cast<std::streamsize>(block.size()));
+        if (!out)
+            throw OutputFailed{};
+    });
+}
+
+void refuseConflicts(const CommandLine& line) {
+    const OptionTexts& options = line.options;
+    if (options.offers("efficiency") && options.given("efficiency") && options.given("value"))
+        throw UsageError("--value и --efficiency не задаются вместе: команда печатает одно "
+                         "значение");
+}
+
+int runParsed(const CommandLine& line, std::string_view localeSeparator, std::ostream& out) {
+    if (line.help) {
         out << helpText(line.helpTopic());
         return 0;
     }
-    if (common.given("version")) {
-        out << programName() << ' ' << ATTENUATOR_VERSION << '\n';
+    if (line.version) {
+        out << tasks::versionText(programName());
         return 0;
     }
-    const Command* command = line.chosen();
-    if (command == nullptr)
-        throw UsageError(line.curveChosen() ? "не указана кривая: radial, gap или angular"
-                                            : "не указана команда");
+    if (line.command == nullptr)
+        throw UsageError(line.curve ? "не указана кривая: radial, gap или angular"
+                                    : "не указана команда");
+    refuseConflicts(line);
+    const OptionTexts& common = line.common;
     const std::string separator = separatorOf(common, localeSeparator);
+    if (line.curve) {
+        runCurve(line, separator, out);
+        return 0;
+    }
     const bool report = common.given("report");
-    const Outcome outcome = command->run(separator);
+    const Outcome outcome = named(taskRuns, line.command->name)->run(line.options, separator);
     if (report && !outcome.report)
-        throw UsageError("--report: эта команда с этими параметрами не пишет отчёт");
+        throw UsageError(std::string(noReportRefusal));
     const std::string bytes = outputBytes(outcome, report);
-    if (common.given("output"))
-        writeFileAtomically(std::string(common.text("output")), bytes);
-    else
+    if (common.given("output")) {
+        // "-" writes to standard output itself: what went there before comes first.
+        out.flush();
+        core::writeFileAtomically(std::string(common.text("output")), bytes);
+    } else {
         out << bytes;
+    }
     return 0;
+}
+
+// How a failed command line is told: the message and whether it is a usage error.
+using FailureReport = std::function<void(std::string_view message, bool usage)>;
+
+// Runs one command line (not batch); its exit status.
+int runLine(const CommandLine& line, std::string_view localeSeparator, std::ostream& out,
+            const FailureReport& report) {
+    try {
+        return runParsed(line, localeSeparator, out);
+    } catch (const UsageError& error) {
+        report(validUtf8(error.what()), true);
+        return 2;
+    } catch (const Notice& notice) {
+        report(validUtf8(notice.text), false);
+        return 1;
+    } catch (const core::CommandError& error) {
+        report(validUtf8(tasks::errorBoxText(error.message())), false);
+        return 1;
+    }
+}
+
+// The words of a line as a POSIX shell splits them, without its expansions: blanks part
+// words; '...' keeps every character; "..." keeps every character but a backslash before
+// " \ $ ` (which it drops); a backslash outside quotes keeps the next character; a "#"
+// starting a word starts a comment.
+std::vector<std::string> shellWords(std::string_view line) {
+    std::vector<std::string> words;
+    std::string word;
+    bool inWord = false;
+    for (std::size_t index = 0; index < line.size(); ++index) {
+        const char c = line[index];
+        if (c == ' ' || c == '\t') {
+            if (inWord)
+                words.push_back(std::move(word));
+            word.clear();
+            inWord = false;
+        } else if (c == '#' && !inWord) {
+            break;
+        } else if (c == '\\') {
+            if (++index == line.size())
+                throw UsageError("строка кончается обратной косой чертой");
+            word += line[index];
+            inWord = true;
+        } else if (c == '\'' || c == '"') {
+            std::size_t end = index + 1;
+            for (; end < line.size() && line[end] != c; ++end) {
+                if (c == '"' && line[end] == '\\' && end + 1 < line.size() &&
+                    std::string_view("\"\\$`").find(line[end + 1]) != std::string_view::npos)
+                    ++end;
+                word += line[end];
+            }
+            if (end == line.size())
+                throw UsageError(std::string("не закрыта кавычка ") + c);
+            index = end;
+            inWord = true;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord)
+        words.push_back(std::move(word));
+    return words;
+}
+
+// batch: every line of the input run as its own command line, in order; the worst status.
+int runBatch(const CommandLine& batch, std::string_view localeSeparator, std::istream& in,
+             std::ostream& out, std::ostream& err) {
+    const std::string name = batch.operands.empty() ? "-" : batch.operands.front();
+    const std::string shownName = name == "-" ? "(стандартный ввод)" : validUtf8(name);
+    std::ifstream file;
+    if (name != "-") {
+        // The name is UTF-8 on every system, Windows included.
+        file.open(std::filesystem::path(
+                      std::u8string(reinterpret_cast<const char8_t*>(name.data()), name.size())),
+                  std::ios::binary);
+        if (!file) {
+            err << programName() << ": " << shownName << ": " << validUtf8(std::strerror(errno))
+                << '\n';
+            return 1;
+        }
+    }
+    std::istream& input = name == "-" ? in : file;
+    int worst = 0;
+    std::size_t number = 0;
+    for (std::string text; std::getline(input, text);) {
+        ++number;
+        if (text.ends_with('\r'))
+            text.pop_back();
+        const FailureReport report = [&](std::string_view message, bool) {
+            err << programName() << ": " << shownName << ':' << number << ": " << message << '\n';
+        };
+        int status = 0;
+        try {
+            const std::vector<std::string> words = shellWords(text);
+            if (words.empty())
+                continue;
+            const CommandLine line = Parser(words).parse();
+            if (line.isBatch())
+                throw UsageError("batch не выполняется внутри batch");
+            status = runLine(line, localeSeparator, out, report);
+            if (!out)
+                throw OutputFailed{};
+        } catch (const UsageError& error) {
+            report(validUtf8(error.what()), true);
+            status = 2;
+        }
+        worst = std::max(worst, status);
+    }
+    if (input.bad()) {
+        err << programName() << ": " << shownName << ": " << validUtf8(std::strerror(errno))
+            << '\n';
+        worst = std::max(worst, 1);
+    }
+    return worst;
+}
+
+// The options batch leaves to its lines.
+void refuseBatchOptions(const CommandLine& batch) {
+    for (const OptionTexts::Slot& slot : batch.common.slots())
+        if (slot.given)
+            throw UsageError("batch: параметр --" + std::string(slot.entry->name) +
+                             " задаётся в строках");
 }
 
 } // namespace
 
 int run(const std::vector<std::string>& arguments, std::string_view localeSeparator,
-        std::ostream& out, std::ostream& err) {
+        std::istream& in, std::ostream& out, std::ostream& err) {
+    const FailureReport report = [&](std::string_view message, bool usage) {
+        if (usage)
+            err << programName() << ": " << message << "\nСправка: " << programName()
+                << " --help\n";
+        else
+            err << message << '\n';
+    };
     try {
-        CommandLine line;
-        std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
-        try {
-            line.parser().parse(reversed);
-        } catch (const CLI::ParseError& error) {
-            refuseParse(error);
-        }
-        refuseExtras(line, line.parser().remaining(true));
-        return runParsed(line, localeSeparator, out);
+        const CommandLine line = Parser(arguments).parse();
+        if (!line.isBatch() || line.help)
+            return runLine(line, localeSeparator, out, report);
+        refuseBatchOptions(line);
+        return runBatch(line, localeSeparator, in, out, err);
     } catch (const UsageError& error) {
-        err << programName() << ": " << error.what() << "\nСправка: " << programName()
-            << " --help\n";
+        report(validUtf8(error.what()), true);
         return 2;
-    } catch (const Notice& notice) {
-        err << notice.text << '\n';
-        return 1;
-    } catch (const core::CommandError& error) {
-        err << tasks::errorBoxText(error.message()) << '\n';
+    } catch (const OutputFailed&) {
+        // The caller sees the failed stream and says so.
         return 1;
     }
 }

@@ -3,9 +3,10 @@
 #pragma once
 
 // attenuator-cli as a function: the arguments (UTF-8, without the program name), the decimal
-// separator of the user's locale and the two streams; returns the exit status (0 done,
-// 1 an error of the calculation, 2 a usage error).
+// separator of the user's locale and the three streams (standard input for batch); returns the
+// exit status (0 done, 1 an error of the calculation, 2 a usage error).
 
+#include <istream>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -14,6 +15,6 @@
 namespace cli {
 
 int run(const std::vector<std::string>& arguments, std::string_view localeSeparator,
-        std::ostream& out, std::ostream& err);
+        std::istream& in, std::ostream& out, std::ostream& err);
 
 } // namespace cli

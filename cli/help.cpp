@@ -4,24 +4,69 @@
 
 #include "cli/command_table.h"
 #include "tasks/field_rules.h"
+#include "tasks/kind_texts.h"
 
 namespace cli {
 
 namespace {
 
 constexpr std::string_view usageLine = "attenuator-cli КОМАНДА [ПАРАМЕТРЫ]";
-constexpr std::string_view curveUsage = "curve radial|gap|angular";
+constexpr std::string_view batchUsage = "batch [ФАЙЛ]";
 constexpr std::string_view curveSummary =
     "точки кривой графика окна, по одной на строку: x, табуляция, y";
 constexpr std::string_view valuesNote =
     "Значения задаются так, как их вводят в поля окна, и преобразуются так же, с теми же "
     "сообщениями; не заданный параметр имеет начальный текст поля.";
+constexpr std::string_view radialKindsNote =
+    "Виды волокна радиального смещения (--kind команд radial, offset и curve radial): номер, "
+    "название или текст из списка окна (в нём у первых двух нет пробела после «профилем», у "
+    "четвёртого два пробела перед «учетом»):";
+constexpr std::string_view gapKindsNote =
+    "Виды волокна осевого зазора (--kind команд gap и curve gap):";
 constexpr std::string_view exitNote =
     "Код завершения: 0 — успех; 1 — ошибка расчёта (текст окна ошибки или сообщения — в "
     "стандартный поток ошибок); 2 — ошибка в параметрах командной строки.";
 
+constexpr std::size_t lineWidth = 80;
+constexpr std::size_t optionIndent = 4;
+constexpr std::size_t descriptionColumn = 26;
+
+// `text` after `lead`, its words wrapped to the line width, continuation lines indented by
+// `indent`, ended by a line feed.
+std::string wrapped(std::string_view lead, std::string_view text, std::size_t indent) {
+    std::string result(lead);
+    const std::size_t lastBreak = lead.rfind('\n');
+    std::size_t width = tasks::characterCount(
+        lastBreak == std::string_view::npos ? lead : lead.substr(lastBreak + 1));
+    bool lineHasWord = false;
+    while (!text.empty()) {
+        const std::size_t end = text.find(' ');
+        const std::string_view word = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (word.empty())
+            continue;
+        const std::size_t wordWidth = tasks::characterCount(word);
+        if (lineHasWord && width + 1 + wordWidth > lineWidth) {
+            result += "\n" + std::string(indent, ' ');
+            width = indent;
+            lineHasWord = false;
+        }
+        if (lineHasWord) {
+            result += ' ';
+            ++width;
+        }
+        result += word;
+        width += wordWidth;
+        lineHasWord = true;
+    }
+    return result + "\n";
+}
+
 std::string optionTerm(const OptionEntry& option) {
-    std::string term = "--";
+    std::string term;
+    if (!option.shortName.empty())
+        term = std::string(option.shortName) + ", ";
+    term += "--";
     term += option.name;
     if (!option.valueName.empty()) {
         term += ' ';
@@ -39,25 +84,48 @@ std::string optionDescription(const OptionEntry& option) {
 
 void appendOptions(std::string& text, std::span<const OptionEntry> options) {
     for (const OptionEntry& option : options) {
-        const std::string term = optionTerm(option);
-        constexpr std::size_t column = 22;
+        const std::string term = std::string(optionIndent, ' ') + optionTerm(option);
         const std::size_t width = tasks::characterCount(term);
-        text += "    " + term + std::string(width + 2 > column ? 2 : column - width, ' ') +
-                optionDescription(option) + "\n";
+        const std::string lead = width + 2 > descriptionColumn
+                                     ? term + "\n" + std::string(descriptionColumn, ' ')
+                                     : term + std::string(descriptionColumn - width, ' ');
+        text += wrapped(lead, optionDescription(option), descriptionColumn);
     }
 }
 
 void appendCommand(std::string& text, std::string_view usage, const CommandEntry& command) {
-    text += "  " + std::string(usage) + " — " + std::string(command.summary) + "\n";
+    text += wrapped("  " + std::string(usage) + " — ", command.summary, optionIndent);
     appendOptions(text, command.options);
     appendOptions(text, command.extraOptions);
     text += "    Пример: " + std::string(command.example) + "\n";
 }
 
+// "curve radial|gap|angular": the curves of the graph requests.
+std::string curveUsage() {
+    std::string usage = "curve ";
+    for (const CommandEntry& curve : curveCommands())
+        usage += (usage.ends_with(' ') ? "" : "|") + std::string(curve.name);
+    return usage;
+}
+
 void appendCurves(std::string& text) {
-    text += "  " + std::string(curveUsage) + " — " + std::string(curveSummary) + "\n";
+    text += wrapped("  " + curveUsage() + " — ", curveSummary, optionIndent);
     for (const CommandEntry& curve : curveCommands())
         appendCommand(text, "curve " + std::string(curve.name), curve);
+}
+
+// The names --kind takes.
+void appendKinds(std::string& text) {
+    text += "\n" + wrapped("", radialKindsNote, 0);
+    const std::span<const tasks::RadialKindTexts> kinds = tasks::radialKindTexts();
+    for (std::size_t index = 0; index < kinds.size(); ++index)
+        text += wrapped("  " + std::to_string(index + 1) + "  ", kinds[index].menuText, 5);
+    std::string gapKinds(gapKindsNote);
+    for (std::size_t index = 0; index < gapKindNames.size(); ++index)
+        gapKinds += (index == 0 ? " " : "; ") + std::to_string(index + 1) + ", " +
+                    std::string(gapKindNames[index]) + " или " +
+                    std::string(tasks::gapKindTexts[index]);
+    text += wrapped("", gapKinds + ".", 0);
 }
 
 const CommandEntry* taskNamed(std::string_view name) {
@@ -98,23 +166,37 @@ void appendManualCommand(std::string& page, std::string_view usage, const Comman
 
 } // namespace
 
+bool takesKind(const CommandEntry& command) {
+    for (const OptionEntry& option : command.options)
+        if (option.name == "kind")
+            return true;
+    return false;
+}
+
 std::string helpText(std::string_view command) {
-    std::string text = std::string(programName()) + " — " + std::string(programSummary()) +
-                       "\n\nИспользование: " + std::string(usageLine) + "\n\n" +
-                       std::string(valuesNote) + "\n\n";
-    if (const CommandEntry* task = taskNamed(command)) {
+    std::string text =
+        wrapped("", std::string(programName()) + " — " + std::string(programSummary()), 0) +
+        "\nИспользование: " + std::string(usageLine) + "\n\n" + wrapped("", valuesNote, 0) + "\n";
+    const CommandEntry* task = taskNamed(command);
+    const bool batch = command == batchCommand().name;
+    if (task != nullptr) {
         appendCommand(text, task->name, *task);
+    } else if (batch) {
+        appendCommand(text, batchUsage, batchCommand());
     } else if (command == "curve") {
         appendCurves(text);
     } else {
         text += "Команды:\n";
-        for (const CommandEntry& task : taskCommands())
-            appendCommand(text, task.name, task);
+        for (const CommandEntry& each : taskCommands())
+            appendCommand(text, each.name, each);
         appendCurves(text);
+        appendCommand(text, batchUsage, batchCommand());
     }
+    if (!batch && (task == nullptr || takesKind(*task)))
+        appendKinds(text);
     text += "\nОбщие параметры (до или после команды):\n";
     appendOptions(text, commonOptions());
-    text += "\n" + std::string(exitNote) + "\n";
+    text += "\n" + wrapped("", exitNote, 0);
     return text;
 }
 
@@ -125,7 +207,7 @@ std::string manualPage(std::string_view version) {
                        "\n.SH ОПИСАНИЕ\n" + roff(valuesNote) + "\n.SH КОМАНДЫ\n";
     for (const CommandEntry& task : taskCommands())
         appendManualCommand(page, task.name, task);
-    page += ".SS " + roff(curveUsage) + "\n" + roff(curveSummary) + ".\n";
+    page += ".SS " + roff(curveUsage()) + "\n" + roff(curveSummary) + ".\n";
     for (const CommandEntry& curve : curveCommands())
         appendManualCommand(page, "curve " + std::string(curve.name), curve);
     page += ".SH ОБЩИЕ ПАРАМЕТРЫ\n";

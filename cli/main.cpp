@@ -3,7 +3,9 @@
 // attenuator-cli: the six tasks and the three curves of the windows from a shell.
 #include "cli/commands.h"
 
+#include <algorithm>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -67,13 +69,20 @@ void prepareStreams() {}
 } // namespace
 
 int main(int argc, char** argv) {
+#ifdef SIGXFSZ
+    // A file-size limit makes the write fail with its reason instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     prepareStreams();
-    const int status = cli::run(arguments(argc, argv), localeSeparator(), std::cout, std::cerr);
+    const int status =
+        cli::run(arguments(argc, argv), localeSeparator(), std::cin, std::cout, std::cerr);
     std::cout.flush();
-    if (std::cout.fail() && status == 0) {
-        // Standard output could not take it all (a full disk, a closed pipe).
+    // Standard output could not take it all: a full disk, or a closed pipe where SIGPIPE is
+    // ignored. Where it is not (the default), a closed pipe ends the program at the write, as
+    // it ends GNU tools.
+    if (std::cout.fail()) {
         std::cerr << "Stream write error.\n";
-        return 1;
+        return std::max(status, 1);
     }
     return status;
 }

@@ -3,7 +3,6 @@
 #include "output/chart_export.h"
 
 #include "core/errors.h"
-#include "output/atomic_file.h"
 #include "output/report_file.h"
 #include "tasks/curve_texts.h"
 #include "toolkit/chart.h"
@@ -102,12 +101,11 @@ QByteArray svgBytes(const toolkit::Chart& chart) {
 
 void writeFile(const QString& path, FileType type, const toolkit::Chart& chart, qreal pixelRatio) {
     if (type == FileType::Csv) {
-        report_file::writeAtomically(path, csvText(chart));
+        report_file::writeBytes(path, csvText(chart));
         return;
     }
-    const QByteArray bytes = type == FileType::Png ? pngBytes(chart, pixelRatio) : svgBytes(chart);
-    report_file::writeAtomically(
-        path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    report_file::writeBytes(path,
+                            type == FileType::Png ? pngBytes(chart, pixelRatio) : svgBytes(chart));
 }
 
 } // namespace chart_export

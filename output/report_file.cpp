@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/report_file.h"
 
+#include "core/atomic_file.h"
 #include "core/errors.h"
 #include "core/windows1251.h"
-#include "output/atomic_file.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -43,18 +43,24 @@ std::string reportText(const QStringList& lines) {
 } // namespace
 
 void writeReport(const QString& path, const QStringList& lines) {
-    writeAtomically(path, reportText(lines));
+    writeBytes(path, reportText(lines));
 }
 
 void writeBitmap(const QString& path, const QImage& image) {
-    const QByteArray bytes = bitmapBytes(image);
-    writeAtomically(path,
-                    std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    writeBytes(path, bitmapBytes(image));
+}
+
+void writeBytes(const QString& path, std::string_view bytes) {
+    // Qt names files in UTF-8 on Linux, as the writer takes them.
+    core::writeFileAtomically(path.toStdString(), bytes);
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    writeBytes(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 void failToCreate(const QString& path, const QString& reason) {
-    const QString message = "Cannot create file \"" + path + "\". " + reason;
-    throw core::FileError(message.toStdString());
+    core::failToCreate(path.toStdString(), reason.toStdString());
 }
 
 } // namespace report_file

@@ -13,7 +13,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$build"
 export WINEPREFIX=$PWD/$build/wine WINEDEBUG=-all
 unset DISPLAY WAYLAND_DISPLAY
-for test in core/core_tests models/model_tests cli/cli_tests; do
+for test in core/core_tests models/model_tests tasks/task_tests cli/cli_tests; do
     wine "$build/tests/$test.exe" --gtest_brief=1
 done
 scripts/compare_windows.sh build "$build"

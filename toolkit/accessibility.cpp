@@ -6,8 +6,8 @@
 #include "toolkit/chart_summary.h"
 
 #include "toolkit/chart.h"
+#include "toolkit/client_area.h"
 #include "toolkit/controls.h"
-#include "toolkit/form.h"
 #include "toolkit/up_down.h"
 
 #include <QAbstractItemView>
@@ -514,7 +514,7 @@ QAccessibleInterface* toolkitInterface(const QString& className, QObject* object
         return new ChartAccessible(static_cast<Chart*>(object));
     if (className == QLatin1String("toolkit::Picture"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
-    if (className == QLatin1String("toolkit::ClientArea"))
+    if (className == QLatin1String(ClientArea::staticMetaObject.className()))
         return new ClientAreaAccessible(static_cast<QWidget*>(object));
     return nullptr;
 }

@@ -3,6 +3,7 @@
 // attenuator-cli against the texts the windows show in their quoted cases, the report files the
 // save dialog writes, and its exit statuses.
 #include "cli/commands.h"
+#include "cli/help.h"
 #include "core/windows1251.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,18 @@ namespace {
 constexpr const char* stepUniform =
     "Со ступенчатым профилемпоказателя преломления и однородным возбуждением мод";
 constexpr const char* kindNotice = "Выберите вид волокна !\n";
+constexpr const char* radialKindsAccepted =
+    "ожидается номер, название или текст из списка окна:\n"
+    "  1 — Со ступенчатым профилем показателя преломления и однородным возбуждением мод\n"
+    "  2 — Со ступенчатым профилем показателя преломления и учетом мод оболочки\n"
+    "  3 — С градиентным профилем показателя преломления и однородным возбуждением мод\n"
+    "  4 — С градиентным профилем показателя преломления и учетом мод оболочки\n";
+constexpr const char* versionLines =
+    "attenuator-cli 1.0\n"
+    "Copyright (C) 2026-2027 The attenuator model developers\n"
+    "Лицензия GPLv3+: GNU GPL версии 3 или новее <https://gnu.org/licenses/gpl.html>.\n"
+    "Это свободное ПО: вы можете изменять и распространять его.\n"
+    "НЕТ НИКАКИХ ГАРАНТИЙ в пределах действующего законодательства.\n";
 
 struct Finished {
     int status;
@@ -29,11 +42,14 @@ struct Finished {
     std::string err;
 };
 
-// The program with these arguments, in a locale whose decimal separator is `localeSeparator`.
-Finished runCli(const std::vector<std::string>& arguments, const char* localeSeparator = ".") {
+// The program with these arguments, in a locale whose decimal separator is `localeSeparator`,
+// with `input` as its standard input.
+Finished runCli(const std::vector<std::string>& arguments, const char* localeSeparator = ".",
+                const std::string& input = "") {
+    std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
-    const int status = cli::run(arguments, localeSeparator, out, err);
+    const int status = cli::run(arguments, localeSeparator, in, out, err);
     return {status, out.str(), err.str()};
 }
 
@@ -71,6 +87,7 @@ struct CliCase {
     std::string err = "";
     int status = 0;
     const char* localeSeparator = ".";
+    std::string input = "";
 };
 
 const CliCase cliCases[] = {
@@ -329,16 +346,11 @@ const CliCase cliCases[] = {
      .arguments = {"curve", "radial", "--offset", "x", "--kind", "1"},
      .err = "'x' is not a valid integer value.\n",
      .status = 1},
-    {.name = "curve radial the point cap: no full stop after the parenthesis",
-     .arguments = {"curve", "radial", "--radius", "6000", "--kind", "2"},
-     .err = "Слишком много точек для графика (более 1000000)\n",
-     .status = 1},
     {.name = "curve gap without a kind: the notice",
      .arguments = {"curve", "gap"},
      .err = kindNotice,
      .status = 1},
     // The command line itself.
-    {.name = "version", .arguments = {"--version"}, .out = "attenuator-cli 1.0\n"},
     {.name = "no command",
      .arguments = {},
      .err = "attenuator-cli: не указана команда\nСправка: attenuator-cli --help\n",
@@ -368,8 +380,8 @@ const CliCase cliCases[] = {
      .status = 2},
     {.name = "unknown kind",
      .arguments = {"radial", "--kind", "5"},
-     .err = "attenuator-cli: неизвестный вид волокна «5»: ожидается 1, 2, 3, 4 или название из "
-            "списка окна\nСправка: attenuator-cli --help\n",
+     .err = std::string("attenuator-cli: неизвестный вид волокна «5»: ") + radialKindsAccepted +
+            "Справка: attenuator-cli --help\n",
      .status = 2},
     {.name = "unknown separator",
      .arguments = {"angular", "--separator", ";"},
@@ -393,6 +405,163 @@ const CliCase cliCases[] = {
      .status = 2},
 };
 
+std::string usageError(const std::string& message) {
+    return "attenuator-cli: " + message + "\nСправка: attenuator-cli --help\n";
+}
+
+// The command line as GNU programs read theirs, the kinds by number and name, the refusals
+// where a command would print nothing, and batch.
+const CliCase commandLineCases[] = {
+    {.name = "--name= gives the empty text, not the next argument",
+     .arguments = {"angular", "--angle=", "--n0=1"},
+     .err = "'' is not a valid floating point value.\n",
+     .status = 1},
+    {.name = "--name= empty attenuation of the radial parameter window",
+     .arguments = {"offset", "--attenuation=", "--kind", "1"},
+     .err = "'' is not a valid integer value.\n",
+     .status = 1},
+    {.name = "--name=VALUE and --name VALUE alike",
+     .arguments = {"gap", "--gap=2", "--kind", "multi", "--value"},
+     .out = "4.77121254719662\n"},
+    {.name = "a value may begin with a minus",
+     .arguments = {"offset", "--attenuation", "-3", "--kind", "1", "--radius", "3"},
+     .out = "-4.66529210141662\n"},
+    {.name = "the last of a repeated option counts",
+     .arguments = {"radial", "--offset", "5", "--offset", "1", "--kind", "3", "--value"},
+     .out = "1.44682794804057\n"},
+    {.name = "-h is --help", .arguments = {"tilt", "-h"}, .out = cli::helpText("tilt")},
+    {.name = "--help answers at once, before a later error",
+     .arguments = {"gap", "--help", "--bogus"},
+     .out = cli::helpText("gap")},
+    {.name = "-V is --version", .arguments = {"-V"}, .out = versionLines},
+    {.name = "--version on GNU's lines", .arguments = {"--version"}, .out = versionLines},
+    {.name = "-- ends the options: what follows is no option",
+     .arguments = {"radial", "--", "--kind", "1"},
+     .err = usageError("лишний аргумент «--kind»"),
+     .status = 2},
+    {.name = "-- before the command word",
+     .arguments = {"--", "radial", "--kind"},
+     .err = usageError("лишний аргумент «--kind»"),
+     .status = 2},
+    {.name = "a flag given a value",
+     .arguments = {"radial", "--kind", "1", "--value=no"},
+     .err = usageError("параметр --value не принимает значения"),
+     .status = 2},
+    {.name = "an empty value for a flag",
+     .arguments = {"curve", "angular", "--csv="},
+     .err = usageError("параметр --csv не принимает значения"),
+     .status = 2},
+    {.name = "--value with --efficiency",
+     .arguments = {"radial", "--kind", "1", "--efficiency", "--value"},
+     .err = usageError("--value и --efficiency не задаются вместе: команда печатает одно "
+                       "значение"),
+     .status = 2},
+    {.name = "an unknown short option",
+     .arguments = {"radial", "-x"},
+     .err = usageError("неизвестный параметр -x"),
+     .status = 2},
+    {.name = "a mistyped option given with its value",
+     .arguments = {"radial", "--ofset=2"},
+     .err = usageError("неизвестный параметр --ofset; возможно, имелось в виду --offset"),
+     .status = 2},
+    {.name = "a mistyped curve source",
+     .arguments = {"curve", "radail"},
+     .err = usageError("неизвестная кривая «radail»; возможно, имелось в виду radial"),
+     .status = 2},
+    {.name = "the common options before the command",
+     .arguments = {"--separator", ",", "gap", "--gap", "2", "--kind", "multi", "--value"},
+     .out = "4,77121254719662\n"},
+    {.name = "kind by its name as the help document spells it",
+     .arguments = {"radial", "--offset", "1", "--value", "--kind",
+                   "Со ступенчатым профилем показателя преломления и однородным возбуждением "
+                   "мод"},
+     .out = "1.04209251749556\n"},
+    {.name = "kind by its list text with the missing blank",
+     .arguments = {"offset", "--radius", "3", "--kind",
+                   "Со ступенчатым профилемпоказателя преломления и однородным возбуждением "
+                   "мод"},
+     .out = "0.96408639972993\n"},
+    {.name = "kind 4 by the name without the double blank",
+     .arguments = {"offset", "--radius", "3", "--kind",
+                   "С градиентным профилем показателя преломления и учетом мод оболочки"},
+     .out = "0.822687061102874\n"},
+    {.name = "gap kind 1 is single-mode",
+     .arguments = {"gap", "--kind", "1", "--value"},
+     .out = "6.02059991327962\n"},
+    {.name = "gap kind 2 is multimode",
+     .arguments = {"gap", "--gap", "2", "--kind", "2", "--value"},
+     .out = "4.77121254719662\n"},
+    {.name = "an unknown gap kind lists the accepted names",
+     .arguments = {"curve", "gap", "--kind", "3"},
+     .err = usageError("неизвестный вид волокна «3»: ожидается 1, single или Одномодовое; 2, "
+                       "multi или Многомодовое"),
+     .status = 2},
+    {.name = "an unknown radial kind lists the accepted names",
+     .arguments = {"offset", "--kind", "0"},
+     .err = std::string("attenuator-cli: неизвестный вид волокна «0»: ") + radialKindsAccepted +
+            "Справка: attenuator-cli --help\n",
+     .status = 2},
+    {.name = "a curve without a point says so",
+     .arguments = {"curve", "radial", "--radius", "0", "--kind", "1"},
+     .err = "У кривой нет ни одной точки: окно показало бы пустой график\n",
+     .status = 1},
+    {.name = "a curve of a negative radius has no point either",
+     .arguments = {"curve", "radial", "--radius", "-5", "--kind", "2", "--csv"},
+     .err = "У кривой нет ни одной точки: окно показало бы пустой график\n",
+     .status = 1},
+    {.name = "invalid bytes of an argument escaped on standard error",
+     .arguments = {"offset", "--kind=\xff\xd0"},
+     .err = std::string("attenuator-cli: неизвестный вид волокна «\\xFF\\xD0»: ") +
+            radialKindsAccepted + "Справка: attenuator-cli --help\n",
+     .status = 2},
+    {.name = "invalid bytes of a field escaped in its conversion error",
+     .arguments = {"angular", "--angle", "1\xc0\xaf"},
+     .err = "'1\\xC0\\xAF' is not a valid floating point value.\n",
+     .status = 1},
+    {.name = "a surrogate's bytes are no UTF-8",
+     .arguments = {"angular", "--angle", "\xed\xa0\x80ы"},
+     .err = "'\\xED\\xA0\\x80ы' is not a valid floating point value.\n",
+     .status = 1},
+    // batch
+    {.name = "batch prints each line's output in order",
+     .arguments = {"batch"},
+     .out = "1.04209251749556\n0.96408639972993\n",
+     .input = "radial --offset 1 --kind 1 --value\noffset --kind 1 --radius 3\n"},
+    {.name = "batch skips blank lines and comments, splits words as a shell",
+     .arguments = {"batch", "-"},
+     .out = "1.44682794804057\n4,77121254719662\n",
+     .input = "# a sweep\n\n  radial --offset 1 --kind 'С градиентным профилем показателя "
+              "преломления и однородным возбуждением мод' --value # k = 0.85\n"
+              "gap --gap \"2\" --kind mul\\ti --value --separator=,\r\n"},
+    {.name = "batch names a failing line and goes on; the status is the worst",
+     .arguments = {"batch"},
+     .out = "0\n",
+     .err = "attenuator-cli: (стандартный ввод):1: Выберите вид волокна !\n"
+            "attenuator-cli: (стандартный ввод):2: неизвестный параметр --bogus\n"
+            "attenuator-cli: (стандартный ввод):3: не закрыта кавычка '\n",
+     .status = 2,
+     .input = "radial\nradial --bogus\nangular --angle '1\nangular --value"},
+    {.name = "batch: a calculation error gives status 1",
+     .arguments = {"batch"},
+     .out = "64\n",
+     .err = "attenuator-cli: (стандартный ввод):2: Invalid floating point operation.\n",
+     .status = 1,
+     .input = "tilt --attenuation 1\ngap --gap 5 --kind multi\n"},
+    {.name = "batch does not nest",
+     .arguments = {"batch"},
+     .err = "attenuator-cli: (стандартный ввод):1: batch не выполняется внутри batch\n",
+     .status = 2,
+     .input = "batch\n"},
+    {.name = "batch leaves the common options to its lines",
+     .arguments = {"batch", "--report"},
+     .err = usageError("batch: параметр --report задаётся в строках"),
+     .status = 2},
+    {.name = "batch takes one file",
+     .arguments = {"batch", "a", "b"},
+     .err = usageError("лишний аргумент «b»"),
+     .status = 2},
+};
+
 std::string caseName(const testing::TestParamInfo<CliCase>& info) {
     std::string name;
     for (const char c : std::string(info.param.name))
@@ -403,10 +572,11 @@ std::string caseName(const testing::TestParamInfo<CliCase>& info) {
 class CliCommand : public testing::TestWithParam<CliCase> {};
 
 INSTANTIATE_TEST_SUITE_P(QuotedCases, CliCommand, testing::ValuesIn(cliCases), caseName);
+INSTANTIATE_TEST_SUITE_P(CommandLine, CliCommand, testing::ValuesIn(commandLineCases), caseName);
 
 TEST_P(CliCommand, PrintsWhatTheWindowShowsAndExitsWithItsStatus) {
     const CliCase& row = GetParam();
-    const Finished result = runCli(row.arguments, row.localeSeparator);
+    const Finished result = runCli(row.arguments, row.localeSeparator, row.input);
     EXPECT_EQ(result.out, row.out);
     EXPECT_EQ(result.err, row.err);
     EXPECT_EQ(result.status, row.status);
@@ -489,6 +659,16 @@ TEST(CliCurves, PrintEveryPointOfTheWindowsCurve) {
     EXPECT_EQ(splitLines(runCli({"curve", "angular"}).out).size(), 91u);
 }
 
+// The points before a fault are printed, as the graph window shows them, then the fault.
+TEST(CliCurves, APointCapPrintsThePointsBeforeIt) {
+    const Finished capped = runCli({"curve", "radial", "--radius", "6000", "--kind", "2"});
+    EXPECT_EQ(capped.err, "Слишком много точек для графика (более 1000000)\n");
+    EXPECT_EQ(capped.status, 1);
+    EXPECT_EQ(std::count(capped.out.begin(), capped.out.end(), '\n'), 1'000'000);
+    EXPECT_EQ(capped.out.substr(0, 27), "0.0001\t3.61912070775592E-8\n");
+    EXPECT_EQ(capped.out.substr(capped.out.size() - 35), "\n9999.99010017186\t7.78149100668597\n");
+}
+
 TEST(CliCurves, CsvHasTheAxisTitlesAndSeventeenDigits) {
     const Finished point = runCli({"curve", "gap", "--kind", "single", "--csv"});
     const std::vector<std::string> rows = splitLines(point.out);
@@ -502,8 +682,8 @@ TEST(CliCurves, CsvHasTheAxisTitlesAndSeventeenDigits) {
     const std::vector<std::string> commaRows = splitLines(comma.out);
     ASSERT_EQ(commaRows.size(), 92u);
     EXPECT_EQ(commaRows[0], "\xEF\xBB\xBFУгол рассогласования, градусы;Затухание, дБ\r");
-    // The loss at 0 degrees is -0 (lg 1 times -10), written as the graph window's export does.
-    EXPECT_EQ(commaRows[1], "0;-0\r");
+    // The loss at 0 degrees is -0 (lg 1 times -10), written "0" as the text output writes it.
+    EXPECT_EQ(commaRows[1], "0;0\r");
 }
 
 TEST(CliHelp, NamesEveryCommandWithAnExampleInRussian) {
@@ -518,6 +698,37 @@ TEST(CliHelp, NamesEveryCommandWithAnExampleInRussian) {
     const Finished radialHelp = runCli({"radial", "--help"});
     EXPECT_NE(radialHelp.out.find("--offset X"), std::string::npos);
     EXPECT_EQ(radialHelp.out.find("gap-table"), std::string::npos);
+}
+
+// Characters, not bytes: the help is Russian UTF-8.
+std::size_t characters(const std::string& line) {
+    return static_cast<std::size_t>(std::count_if(line.begin(), line.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+TEST(CliHelp, EveryLineOfEveryTopicFitsEightyColumns) {
+    for (const char* topic :
+         {"", "radial", "gap", "angular", "offset", "gap-table", "tilt", "curve", "batch"}) {
+        std::vector<std::string> arguments{"--help"};
+        if (*topic != '\0')
+            arguments.insert(arguments.begin(), topic);
+        const Finished help = runCli(arguments);
+        ASSERT_EQ(help.status, 0) << topic;
+        for (const std::string& line : splitLines(help.out))
+            EXPECT_LE(characters(line), 80u) << topic << ": " << line;
+    }
+}
+
+TEST(CliHelp, ListsTheKindNamesKindTakes) {
+    const std::string help = runCli({"offset", "--help"}).out;
+    for (const char* name :
+         {"  1  Со ступенчатым профилем показателя преломления и однородным возбуждением\n"
+          "     мод\n",
+          "  4  С градиентным профилем показателя преломления и учетом мод оболочки\n",
+          "1, single или\nОдномодовое; 2, multi или Многомодовое."})
+        EXPECT_NE(help.find(name), std::string::npos) << name;
+    EXPECT_EQ(runCli({"angular", "--help"}).out.find("Виды волокна"), std::string::npos);
 }
 
 class CliOutputFile : public testing::Test {

@@ -323,7 +323,7 @@ int writeOverTheLimit(const QString& path) {
         return 3;
     const QStringList lines(200, "Затухание 1,04209251749556 дБ");
     const std::string error = fileErrorOf([&] { report_file::writeReport(path, lines); });
-    return error == "Stream write error" ? 0 : 1;
+    return error == "Stream write error \"" + path.toStdString() + "\". Файл слишком велик" ? 0 : 1;
 }
 
 TEST(ReportFile, AWriteFailingPartWayLeavesTheOldFileWhole) {
@@ -331,7 +331,7 @@ TEST(ReportFile, AWriteFailingPartWayLeavesTheOldFileWhole) {
     const QString path = folder.filePath("report.txt");
     putFile(path, "old\r\n");
     const int exitCode = exitCodeInChild([&] { return writeOverTheLimit(path); });
-    EXPECT_EQ(exitCode, 0) << "-1: killed; 1: no \"Stream write error\"; 3: no limit";
+    EXPECT_EQ(exitCode, 0) << "-1: killed; 1: not the message with the reason; 3: no limit";
     EXPECT_EQ(contents(path), "old\r\n");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.txt"});
 }

@@ -394,8 +394,8 @@ TEST_F(FileFault, TheReasonIsTheSameWithQtsTranslationLoaded) {
 
 // In a child process, under a file-size limit, with SIGXFSZ at its default as in a user's
 // session until the program's start-up ignores it: 0 when the save failed with "Stream write
-// error" and kept the target armed and its buffer full.
-int saveOverTheLimit(TForm12& dialog, TForm2& radial) {
+// error", the path and the reason, and kept the target armed and its buffer full.
+int saveOverTheLimit(TForm12& dialog, TForm2& radial, const QString& path) {
     std::signal(SIGXFSZ, SIG_DFL);
     ignoreFileSizeLimitSignal();
     const rlimit limit{.rlim_cur = 64, .rlim_max = RLIM_INFINITY};
@@ -405,7 +405,8 @@ int saveOverTheLimit(TForm12& dialog, TForm2& radial) {
         dialog.BitBtn1Click();
     } catch (const core::FileError& error) {
         const bool kept = dialog.isArmed(SaveTarget::RadialReport) && radial.Memo1.count() == 200;
-        return std::string(error.what()) == "Stream write error" && kept ? 0 : 2;
+        const QString expected = "Stream write error \"" + path + "\". Файл слишком велик";
+        return error.message() == expected.toStdString() && kept ? 0 : 2;
     }
     return 1;
 }
@@ -418,7 +419,7 @@ TEST_F(FileFault, AWriteFailingPartWayLeavesTheOldFileWhole) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0)
-        _exit(saveOverTheLimit(dialog, radial));
+        _exit(saveOverTheLimit(dialog, radial, inDesktop("r.txt")));
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_FALSE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "File size limit exceeded";

@@ -140,7 +140,7 @@ const TaskWindowRow rows[] = {
             },
         .exit = [](Forms& forms) { forms.Form8->N5->trigger(); },
         .save = [](Forms& forms) { forms.Form8->N4->trigger(); },
-        .saveTarget = SaveTarget::TiltReport,
+        .saveTarget = SaveTarget::AngularReport,
         .tabOrder = [](Forms& forms) -> std::vector<QWidget*> {
             const TForm8& w = *forms.Form8;
             return {w.Edit1, w.Button1, w.Button2, w.Edit2, w.Edit3, w.Edit4, w.Edit1};
