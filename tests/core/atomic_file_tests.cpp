@@ -626,21 +626,25 @@ void killWhileWriting(const fs::path& path, const std::string& bytes,
     ::waitpid(child, nullptr, 0);
 }
 
-// Killed at random moments, the file is either the old one or the new one, whole, and nothing
-// else is left in the folder.
-TEST(AtomicFile, KilledAtRandomMomentsLeavesTheOldFileOrTheNewOneAndNothingElse) {
+// Killed at random moments, the file is the old one or the new one, whole. A new name leaves
+// nothing else. A replaced file killed in the microseconds between linking the new file under
+// its hidden name and renaming that over the target leaves the new file, whole, under the hidden
+// name beside the old one: no call links a file over an existing name, so no writer on Linux
+// closes that moment; it is counted, never a torn or lost file.
+TEST(AtomicFile, KilledAtRandomMomentsLeavesTheOldFileOrTheNewOneWhole) {
     Folder folder;
     const fs::path path = folder.path / "r.csv";
     const std::string old(100000, 'o');
-    const std::string written(8 << 20, 'n');
+    const std::string written(32 << 20, 'n');
     const auto start = std::chrono::steady_clock::now();
     killWhileWriting(path, written, std::nullopt);
     const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(
         std::chrono::steady_clock::now() - start);
     ASSERT_EQ(contents(path), written);
     std::mt19937 moments(26);
-    std::uniform_int_distribution<long> delay(0, whole.count() * 3 / 2);
-    int oldKept = 0;
+    std::uniform_int_distribution<long> delay(0, whole.count());
+    int unfinished = 0;
+    int betweenLinkAndRename = 0;
     for (int run = 0; run < 30; ++run) {
         const bool replacing = run % 2 == 0;
         if (replacing)
@@ -648,17 +652,32 @@ TEST(AtomicFile, KilledAtRandomMomentsLeavesTheOldFileOrTheNewOneAndNothingElse)
         else
             fs::remove(path);
         killWhileWriting(path, written, std::chrono::microseconds(delay(moments)));
-        const Snapshot left = snapshotOf(folder.path);
-        ASSERT_LE(left.size(), 1u) << "run " << run << ": " << left.begin()->first;
-        if (left.empty()) {
+        std::map<std::string, std::string> left;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.path))
+            left[entry.path().filename().string()] = contents(entry.path());
+        const auto target = left.find("r.csv");
+        if (target == left.end()) {
             EXPECT_FALSE(replacing) << "run " << run << ": the old file is lost";
+            EXPECT_TRUE(left.empty()) << "run " << run << ": " << left.begin()->first;
+            ++unfinished;
             continue;
         }
-        const std::string now = contents(path);
-        EXPECT_TRUE(now == written || (replacing && now == old)) << "run " << run;
-        oldKept += now == old;
+        EXPECT_TRUE(target->second == written || (replacing && target->second == old))
+            << "run " << run;
+        unfinished += target->second == old;
+        left.erase(target);
+        if (left.empty())
+            continue;
+        ++betweenLinkAndRename;
+        EXPECT_TRUE(replacing && left.size() == 1 &&
+                    left.begin()->first.starts_with(".attenuator-") &&
+                    left.begin()->second == written)
+            << "run " << run << ": " << left.begin()->first;
+        fs::remove(folder.path / left.begin()->first);
     }
-    RecordProperty("old kept", oldKept);
+    // How the kills fell, for whoever reads the test's output.
+    RecordProperty("killed before the end", unfinished);
+    RecordProperty("killed between link and rename", betweenLinkAndRename);
 }
 
 // A child that writes a large file where there are no unnamed files, sent `signalNumber` once
