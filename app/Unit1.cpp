@@ -106,7 +106,7 @@ void TForm1::showTaskWindow(tasks::Problem problem, tasks::Misalignment misalign
 
 void TForm1::RadioButton1DblClick() {
     // One past the last entry: the list is left with no entry selected.
-    ComboBox1->setCurrentIndex(3);
+    ComboBox1->setCurrentIndex(static_cast<int>(tasks::misalignmentTexts.size()));
 }
 
 void TForm1::Label3Click() {
