@@ -6,6 +6,7 @@
 #include "cli/help.h"
 #include "core/atomic_file.h"
 #include "core/errors.h"
+#include "core/number_format.h"
 #include "core/windows1251.h"
 #include "tasks/calculation_runs.h"
 #include "tasks/curve_reader.h"
@@ -756,8 +757,9 @@ void refuseBatchOptions(const CommandLine& batch) {
 
 } // namespace
 
-int run(const std::vector<std::string>& arguments, std::string_view localeSeparator,
-        std::istream& in, std::ostream& out, std::ostream& err) {
+int run(const std::vector<std::string>& arguments, std::string_view localeSymbol, std::istream& in,
+        std::ostream& out, std::ostream& err) {
+    const std::string_view localeSeparator = core::usableDecimalSeparator(localeSymbol);
     const FailureReport report = [&](std::string_view message, bool usage) {
         if (usage)
             err << programName() << ": " << message << "\nСправка: " << programName()

@@ -125,6 +125,10 @@ char* scientificNotation(char* out, const Decimal& decimal, std::string_view sep
 
 } // namespace
 
+std::string_view usableDecimalSeparator(std::string_view localeSymbol) {
+    return localeSymbol == "," ? "," : ".";
+}
+
 std::optional<SignificantDigits> exactSignificantDigits(double magnitude, int count,
                                                         DigitRounding rounding) {
     using Wide = unsigned __int128;

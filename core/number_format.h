@@ -16,6 +16,11 @@ namespace core {
 // Zero of either sign is "0".
 std::string formatGeneral(double value, std::string_view decimalSeparator);
 
+// The decimal separator both faces use for a locale's decimal symbol: "." or "," as it stands,
+// anything else (";", a blank, several characters) ".", so that numbers stay readable and a
+// CSV's column separator never equals it.
+std::string_view usableDecimalSeparator(std::string_view localeSymbol);
+
 // The longest text of formatGeneral besides its separator: "-0.000" and 15 digits, or "-", a
 // digit, 14 more and "E-324".
 inline constexpr std::size_t generalFormatMaxLength = 21;

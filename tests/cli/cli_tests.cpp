@@ -522,6 +522,10 @@ const CliCase commandLineCases[] = {
      .arguments = {"angular", "--angle", "\xed\xa0\x80ы"},
      .err = "'\\xED\\xA0\\x80ы' is not a valid floating point value.\n",
      .status = 1},
+    {.name = "a locale's decimal symbol other than . and , is taken as .",
+     .arguments = {"gap", "--gap", "2", "--kind", "multi", "--value"},
+     .out = "4.77121254719662\n",
+     .localeSeparator = ";"},
     // batch
     {.name = "batch prints each line's output in order",
      .arguments = {"batch"},
@@ -684,6 +688,12 @@ TEST(CliCurves, CsvHasTheAxisTitlesAndSeventeenDigits) {
     EXPECT_EQ(commaRows[0], "\xEF\xBB\xBFУгол рассогласования, градусы;Затухание, дБ\r");
     // The loss at 0 degrees is -0 (lg 1 times -10), written "0" as the text output writes it.
     EXPECT_EQ(commaRows[1], "0;0\r");
+    // A locale whose decimal symbol is ";": the point, and columns split by commas.
+    const std::vector<std::string> oddRows =
+        splitLines(runCli({"curve", "angular", "--csv"}, ";").out);
+    ASSERT_EQ(oddRows.size(), 92u);
+    EXPECT_EQ(oddRows[0], "\xEF\xBB\xBF\"Угол рассогласования, градусы\",\"Затухание, дБ\"\r");
+    EXPECT_EQ(oddRows[1], "0,0\r");
 }
 
 TEST(CliHelp, NamesEveryCommandWithAnExampleInRussian) {
