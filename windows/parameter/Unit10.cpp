@@ -46,7 +46,7 @@ TForm10::TForm10(TaskServices& services)
     nameByCaption(Edit4, Label5);
     nameByCaption(ComboBox1, Label6);
     nameByCaption(ComboBox2, Label7, Label8);
-    nameByCaption(Edit5, Label9, Label10);
+    nameResultByCaption(Edit5, Label9, Label10);
 
     setTabSequence({Edit1, Edit2, Edit3, Edit4, ComboBox1, Edit5, ComboBox2, BitBtn1});
 

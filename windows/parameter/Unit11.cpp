@@ -37,7 +37,7 @@ TForm11::TForm11(TaskServices& services)
     nameByCaption(Edit3, Label3);
     nameByCaption(Edit4, Label5);
     nameByCaption(Edit5, Label6);
-    nameByCaption(Edit2, Label4);
+    nameResultByCaption(Edit2, Label4);
 
     setTabSequence({Edit2, Edit3, Edit4, Edit5, ComboBox1, BitBtn1});
 

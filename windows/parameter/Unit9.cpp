@@ -37,7 +37,7 @@ TForm9::TForm9(TaskServices& services)
     nameByCaption(Edit1, Label1, Label2);
     nameByCaption(ComboBox1, Label7);
     nameByCaption(ComboBox2, Label3, Label4);
-    nameByCaption(Edit2, Label5, Label6);
+    nameResultByCaption(Edit2, Label5, Label6);
 
     setTabSequence({Edit1, ComboBox1, Edit2, ComboBox2, BitBtn1});
 
