@@ -6,6 +6,7 @@
 #include "cli/help.h"
 #include "core/atomic_file.h"
 #include "core/errors.h"
+#include "core/number_format.h"
 #include "core/windows1251.h"
 #include "tasks/calculation_runs.h"
 #include "tasks/curve_reader.h"
@@ -13,6 +14,7 @@
 #include "tasks/messages.h"
 #include "tasks/parameter_runs.h"
 #include "tasks/program_info.h"
+#include "tasks/task_catalogue.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -42,6 +44,9 @@ public:
 struct Notice {
     std::string text;
 };
+
+constexpr std::string_view noReportRefusal =
+    "--report: эта команда с этими параметрами не пишет отчёт";
 
 // The texts of one command's options, each preset to its window's initial text.
 class OptionTexts {
@@ -86,7 +91,6 @@ private:
 struct Outcome {
     Lines lines = {};
     std::optional<Lines> report = {};
-    std::optional<std::string> csv = {};
 };
 
 std::string joinedLines(const Lines& lines) {
@@ -94,12 +98,6 @@ std::string joinedLines(const Lines& lines) {
     for (const std::string& line : lines)
         text += line + '\n';
     return text;
-}
-
-Lines withEmptyLineBelow(Lines lines) {
-    // The buffer's initial empty line stays below the first lines inserted.
-    lines.emplace_back();
-    return lines;
 }
 
 // A fibre kind by its number, its text in the window's list or its name as the help document
@@ -154,8 +152,12 @@ void refuseRefusal(tasks::Refusal refusal) {
         throw Notice{std::string(tasks::fibreKindNotice)};
 }
 
-Outcome reported(const Lines& lines) {
-    return {.lines = lines, .report = lines};
+// The lines, and the report of a fresh window after them: above its buffer's first lines.
+Outcome reported(tasks::TaskId task, const Lines& lines) {
+    Lines report = lines;
+    for (const std::string& line : tasks::initialReport(task))
+        report.push_back(line);
+    return {.lines = lines, .report = report};
 }
 
 tasks::RadialFieldTexts radialFields(const OptionTexts& options) {
@@ -173,7 +175,7 @@ Outcome radial(const OptionTexts& options, std::string_view separator) {
         return {.lines = {outcome.shown->efficiency}};
     if (options.given("value"))
         return {.lines = {outcome.shown->attenuation}};
-    return {.lines = outcome.report, .report = withEmptyLineBelow(outcome.report)};
+    return reported(tasks::TaskId::RadialCalculation, outcome.report);
 }
 
 tasks::GapFieldTexts gapFields(const OptionTexts& options) {
@@ -193,7 +195,7 @@ Outcome gap(const OptionTexts& options, std::string_view separator) {
     refuseNotice(outcome, tasks::gapResetNotice);
     if (options.given("value"))
         return {.lines = {*outcome.shown}};
-    return reported(outcome.report);
+    return reported(tasks::TaskId::GapCalculation, outcome.report);
 }
 
 tasks::AngularFieldTexts angularFields(const OptionTexts& options) {
@@ -210,7 +212,7 @@ Outcome angular(const OptionTexts& options, std::string_view separator) {
     refuseError(outcome);
     if (options.given("value"))
         return {.lines = {*outcome.shown}};
-    return reported(outcome.report);
+    return reported(tasks::TaskId::AngularCalculation, outcome.report);
 }
 
 // A parameter window's single result, for the radius picked.
@@ -221,10 +223,10 @@ Outcome picked(const tasks::PickOutcome& outcome) {
 }
 
 // A parameter window's save button: the lines it puts into the report buffer.
-Outcome saved(const tasks::SaveOutcome& outcome) {
+Outcome saved(tasks::TaskId task, const tasks::SaveOutcome& outcome) {
     refuseRefusal(outcome.refusal);
     refuseError(outcome);
-    return reported(outcome.report);
+    return reported(task, outcome.report);
 }
 
 // The radial offset parameter window: a radius picked, or its save button's table.
@@ -235,7 +237,8 @@ Outcome offset(const OptionTexts& options, std::string_view separator) {
         return picked(tasks::offsetPick(
             {.attenuation = attenuation, .radius = options.text("radius"), .kind = kind},
             separator));
-    return saved(tasks::offsetTable({.attenuation = attenuation, .kind = kind}, separator));
+    return saved(tasks::TaskId::RadialParameter,
+                 tasks::offsetTable({.attenuation = attenuation, .kind = kind}, separator));
 }
 
 // The axial gap parameter window (its one kind, "Многомодовое", chosen).
@@ -247,7 +250,8 @@ Outcome gapTable(const OptionTexts& options, std::string_view separator) {
     if (options.given("radius"))
         return picked(tasks::gapPick(
             {.fields = fields, .radius = options.text("radius"), .kindChosen = true}, separator));
-    return saved(tasks::gapTable(fields, tasks::gapKindTexts[tasks::multimodeKind], separator));
+    return saved(tasks::TaskId::GapParameter,
+                 tasks::gapTable(fields, tasks::gapKindTexts[tasks::multimodeKind], separator));
 }
 
 // The tilt parameter window: an attenuation chosen, and its save button's report.
@@ -258,7 +262,8 @@ Outcome tilt(const OptionTexts& options, std::string_view separator) {
                                        .cladding = options.text("n2")};
     const Outcome shown = picked(tasks::tiltPick(fields, separator));
     return {.lines = shown.lines,
-            .report = withEmptyLineBelow(saved(tasks::tiltReport(fields, separator)).lines)};
+            .report =
+                saved(tasks::TaskId::TiltParameter, tasks::tiltReport(fields, separator)).report};
 }
 
 // The curves of whole-number fields take no separator.
@@ -274,23 +279,27 @@ tasks::CurveSource angularCurve(const OptionTexts& options, std::string_view sep
     return tasks::angularCurveSource(angularFields(options), separator);
 }
 
-// Without a kind the window draws an empty curve; here that is the fibre kind notice, after the
-// fields have converted.
-Outcome curvePoints(const tasks::CurveSource& source, bool csv, std::string_view separator) {
-    std::vector<tasks::CurvePoint> points;
-    source.points([&](double x, double y) { points.push_back({x, y}); });
+// Standard output refused the bytes (a full disk; a closed pipe where SIGPIPE is ignored).
+struct OutputFailed {};
+
+// A curve's points written as the model hands them over. On a fault the points before it are
+// written, as the graph window shows them, and the fault goes on. Without a kind the window
+// draws an empty curve; here that is the fibre kind notice, after the fields have converted.
+void writeCurve(const tasks::CurveSource& source, tasks::CurveFormat format,
+                std::string_view separator, const tasks::CurveWriter::BlockWrite& writeBlock) {
+    tasks::CurveWriter writer(format, source.titles, separator, writeBlock);
+    try {
+        source.points(
+            [&](std::span<const double> x, std::span<const double> y) { writer.write(x, y); });
+    } catch (const core::CommandError&) {
+        writer.finish();
+        throw;
+    }
     if (!source.kindChosen)
         throw Notice{std::string(tasks::fibreKindNotice)};
-    if (points.empty())
+    if (writer.pointCount() == 0)
         throw Notice{std::string(tasks::emptyCurveNotice)};
-    if (csv)
-        return {.csv = tasks::curveCsv(source.titles.bottomAxis, tasks::leftAxisTitle, points,
-                                       separator)};
-    Outcome outcome;
-    outcome.lines.reserve(points.size());
-    for (const tasks::CurvePoint& point : points)
-        outcome.lines.push_back(tasks::curvePointLine(point, separator));
-    return outcome;
+    writer.finish();
 }
 
 std::size_t editDistance(std::string_view from, std::string_view to) {
@@ -554,19 +563,31 @@ std::string separatorOf(const OptionTexts& common, std::string_view localeSepara
 }
 
 std::string outputBytes(const Outcome& outcome, bool report) {
-    if (outcome.csv)
-        return *outcome.csv;
     return report ? core::reportBytes(*outcome.report) : joinedLines(outcome.lines);
 }
 
-Outcome runCommand(const CommandLine& line, std::string_view separator) {
-    if (line.curve) {
-        const CurveCommand& curve = *named(curveReads, line.command->name);
-        return curvePoints(curve.read(line.options, separator), line.options.given("csv"),
-                           separator);
+// A curve to standard output block by block, or into --output's file, which is replaced only
+// once the curve is whole.
+void runCurve(const CommandLine& line, std::string_view separator, std::ostream& out) {
+    const tasks::CurveSource source =
+        named(curveReads, line.command->name)->read(line.options, separator);
+    if (line.common.given("report"))
+        throw UsageError(std::string(noReportRefusal));
+    const tasks::CurveFormat format =
+        line.options.given("csv") ? tasks::CurveFormat::Csv : tasks::CurveFormat::Text;
+    if (line.common.given("output")) {
+        std::string bytes;
+        writeCurve(source, format, separator, [&](std::string_view block) { bytes += block; });
+        // "-" writes to standard output itself: what went there before comes first.
+        out.flush();
+        core::writeFileAtomically(std::string(line.common.text("output")), bytes);
+        return;
     }
-    const TaskCommand& task = *named(taskRuns, line.command->name);
-    return task.run(line.options, separator);
+    writeCurve(source, format, separator, [&](std::string_view block) {
+        out.write(block.data(), static_cast<std::streamsize>(block.size()));
+        if (!out)
+            throw OutputFailed{};
+    });
 }
 
 void refuseConflicts(const CommandLine& line) {
@@ -591,10 +612,14 @@ int runParsed(const CommandLine& line, std::string_view localeSeparator, std::os
     refuseConflicts(line);
     const OptionTexts& common = line.common;
     const std::string separator = separatorOf(common, localeSeparator);
+    if (line.curve) {
+        runCurve(line, separator, out);
+        return 0;
+    }
     const bool report = common.given("report");
-    const Outcome outcome = runCommand(line, separator);
+    const Outcome outcome = named(taskRuns, line.command->name)->run(line.options, separator);
     if (report && !outcome.report)
-        throw UsageError("--report: эта команда с этими параметрами не пишет отчёт");
+        throw UsageError(std::string(noReportRefusal));
     const std::string bytes = outputBytes(outcome, report);
     if (common.given("output")) {
         // "-" writes to standard output itself: what went there before comes first.
@@ -706,6 +731,8 @@ int runBatch(const CommandLine& batch, std::string_view localeSeparator, std::is
             if (line.isBatch())
                 throw UsageError("batch не выполняется внутри batch");
             status = runLine(line, localeSeparator, out, report);
+            if (!out)
+                throw OutputFailed{};
         } catch (const UsageError& error) {
             report(validUtf8(error.what()), true);
             status = 2;
@@ -730,8 +757,9 @@ void refuseBatchOptions(const CommandLine& batch) {
 
 } // namespace
 
-int run(const std::vector<std::string>& arguments, std::string_view localeSeparator,
-        std::istream& in, std::ostream& out, std::ostream& err) {
+int run(const std::vector<std::string>& arguments, std::string_view localeSymbol, std::istream& in,
+        std::ostream& out, std::ostream& err) {
+    const std::string_view localeSeparator = core::usableDecimalSeparator(localeSymbol);
     const FailureReport report = [&](std::string_view message, bool usage) {
         if (usage)
             err << programName() << ": " << message << "\nСправка: " << programName()
@@ -748,6 +776,9 @@ int run(const std::vector<std::string>& arguments, std::string_view localeSepara
     } catch (const UsageError& error) {
         report(validUtf8(error.what()), true);
         return 2;
+    } catch (const OutputFailed&) {
+        // The caller sees the failed stream and says so.
+        return 1;
     }
 }
 

@@ -6,12 +6,17 @@
 #include "tasks/field_rules.h"
 #include "tasks/kind_texts.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cstdint>
+
 namespace cli {
 
 namespace {
 
 constexpr std::string_view usageLine = "attenuator-cli КОМАНДА [ПАРАМЕТРЫ]";
-constexpr std::string_view curveUsage = "curve radial|gap|angular";
 constexpr std::string_view batchUsage = "batch [ФАЙЛ]";
 constexpr std::string_view curveSummary =
     "точки кривой графика окна, по одной на строку: x, табуляция, y";
@@ -24,6 +29,11 @@ constexpr std::string_view radialKindsNote =
     "четвёртого два пробела перед «учетом»):";
 constexpr std::string_view gapKindsNote =
     "Виды волокна осевого зазора (--kind команд gap и curve gap):";
+constexpr std::string_view environmentNote =
+    "Десятичный разделитель ввода и вывода — разделитель локали, заданной первой из LC_ALL, "
+    "LC_NUMERIC и LANG (локаль должна быть установлена, locale -a), как в окнах программы; "
+    "разделитель, отличный от «.» и «,», заменяется на «.». Параметр --separator задаёт его "
+    "явно.";
 constexpr std::string_view exitNote =
     "Код завершения: 0 — успех; 1 — ошибка расчёта (текст окна ошибки или сообщения — в "
     "стандартный поток ошибок); 2 — ошибка в параметрах командной строки.";
@@ -101,10 +111,27 @@ void appendCommand(std::string& text, std::string_view usage, const CommandEntry
     text += "    Пример: " + std::string(command.example) + "\n";
 }
 
+// "curve radial|gap|angular": the curves of the graph requests.
+std::string curveUsage() {
+    std::string usage = "curve ";
+    for (const CommandEntry& curve : curveCommands())
+        usage += (usage.ends_with(' ') ? "" : "|") + std::string(curve.name);
+    return usage;
+}
+
 void appendCurves(std::string& text) {
-    text += wrapped("  " + std::string(curveUsage) + " — ", curveSummary, optionIndent);
+    text += wrapped("  " + curveUsage() + " — ", curveSummary, optionIndent);
     for (const CommandEntry& curve : curveCommands())
         appendCommand(text, "curve " + std::string(curve.name), curve);
+}
+
+std::string gapKindsText() {
+    std::string text(gapKindsNote);
+    for (std::size_t index = 0; index < gapKindNames.size(); ++index)
+        text += (index == 0 ? " " : "; ") + std::to_string(index + 1) + ", " +
+                std::string(gapKindNames[index]) + " или " +
+                std::string(tasks::gapKindTexts[index]);
+    return text + ".";
 }
 
 // The names --kind takes.
@@ -113,12 +140,7 @@ void appendKinds(std::string& text) {
     const std::span<const tasks::RadialKindTexts> kinds = tasks::radialKindTexts();
     for (std::size_t index = 0; index < kinds.size(); ++index)
         text += wrapped("  " + std::to_string(index + 1) + "  ", kinds[index].menuText, 5);
-    std::string gapKinds(gapKindsNote);
-    for (std::size_t index = 0; index < gapKindNames.size(); ++index)
-        gapKinds += (index == 0 ? " " : "; ") + std::to_string(index + 1) + ", " +
-                    std::string(gapKindNames[index]) + " или " +
-                    std::string(tasks::gapKindTexts[index]);
-    text += wrapped("", gapKinds + ".", 0);
+    text += wrapped("", gapKindsText(), 0);
 }
 
 const CommandEntry* taskNamed(std::string_view name) {
@@ -142,6 +164,33 @@ std::string roff(std::string_view text) {
     if (!escaped.empty() && (escaped[0] == '.' || escaped[0] == '\''))
         escaped.insert(0, "\\&");
     return escaped;
+}
+
+// Every character beyond ASCII as the groff escape of its code point (\\[u0418]).
+std::string asciiRoff(std::string_view text) {
+    std::string ascii;
+    for (std::size_t index = 0; index < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[index]);
+        if (lead < 0x80) {
+            ascii += text[index++];
+            continue;
+        }
+        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        char32_t codePoint = lead & (0x3F >> (length - 1));
+        for (std::size_t next = 1; next < length && index + next < text.size(); ++next)
+            codePoint = (codePoint << 6) | (static_cast<unsigned char>(text[index + next]) & 0x3F);
+        std::array<char, 8> hex{};
+        const auto end = std::to_chars(hex.data(), hex.data() + hex.size(),
+                                       static_cast<std::uint32_t>(codePoint), 16)
+                             .ptr;
+        std::string digits(hex.data(), end);
+        for (char& digit : digits)
+            digit = static_cast<char>(std::toupper(static_cast<unsigned char>(digit)));
+        ascii +=
+            "\\[u" + std::string(4 - std::min<std::size_t>(4, digits.size()), '0') + digits + "]";
+        index += length;
+    }
+    return ascii;
 }
 
 void appendManualOptions(std::string& page, std::span<const OptionEntry> options) {
@@ -193,20 +242,31 @@ std::string helpText(std::string_view command) {
     return text;
 }
 
-std::string manualPage(std::string_view version) {
-    std::string page = ".TH ATTENUATOR\\-CLI 1 \"\" \"" + roff(version) +
+std::string manualPage(std::string_view version, std::string_view date) {
+    std::string page = ".TH ATTENUATOR\\-CLI 1 \"" + roff(date) + "\" \"" + roff(version) +
                        "\" \"Команды пользователя\"\n.SH ИМЯ\n" + roff(programName()) + " \\- " +
                        roff(programSummary()) + "\n.SH СИНТАКСИС\n.B " + roff(usageLine) +
                        "\n.SH ОПИСАНИЕ\n" + roff(valuesNote) + "\n.SH КОМАНДЫ\n";
     for (const CommandEntry& task : taskCommands())
         appendManualCommand(page, task.name, task);
-    page += ".SS " + roff(curveUsage) + "\n" + roff(curveSummary) + ".\n";
+    page += ".SS " + roff(curveUsage()) + "\n" + roff(curveSummary) + ".\n";
     for (const CommandEntry& curve : curveCommands())
         appendManualCommand(page, "curve " + std::string(curve.name), curve);
+    appendManualCommand(page, batchUsage, batchCommand());
+    page += ".SS " + roff("Виды волокна") + "\n" + roff(radialKindsNote) + "\n.RS\n";
+    const std::span<const tasks::RadialKindTexts> kinds = tasks::radialKindTexts();
+    for (std::size_t index = 0; index < kinds.size(); ++index)
+        page += ".TP 4\n" + std::to_string(index + 1) + "\n" + roff(kinds[index].menuText) + "\n";
+    page += ".RE\n.PP\n" + roff(gapKindsText()) + "\n";
     page += ".SH ОБЩИЕ ПАРАМЕТРЫ\n";
     appendManualOptions(page, commonOptions());
     page += ".SH КОД ЗАВЕРШЕНИЯ\n" + roff(exitNote) + "\n";
-    return page;
+    page += ".SH ОКРУЖЕНИЕ\n.TP\n.BR LC_ALL \", \" LC_NUMERIC \", \" LANG\n" +
+            roff(environmentNote) + "\n";
+    page += ".SH СМОТРИТЕ ТАКЖЕ\n.BR attenuator (1),\n.BR locale (1),\n.BR locale (7)\n";
+    // The coding line for man and preconv; the text itself is ASCII, so that groff reads it
+    // alike with or without them.
+    return "'\\\" -*- coding: UTF-8 -*-\n" + asciiRoff(page);
 }
 
 } // namespace cli

@@ -209,7 +209,9 @@ public:
 } // namespace
 
 void TForm4::exportChart() {
+    // Given again when the dialog opens again after a "No".
     QString typed;
+    QString typeFilter;
     for (;;) {
         ExportDialog dialog(this, "Экспорт", exportFolder);
         dialog.setObjectName("ExportDialog");
@@ -219,13 +221,16 @@ void TForm4::exportChart() {
         for (const ExportChoice& choice : exportChoices)
             filters.append(QString::fromUtf8(choice.filter));
         dialog.setNameFilters(filters);
-        if (!typed.isEmpty())
+        if (!typed.isEmpty()) {
+            dialog.selectNameFilter(typeFilter);
             dialog.selectFile(typed);
+        }
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return;
         QString path = dialog.selectedFiles().front();
         exportFolder = QFileInfo(path).absolutePath();
         typed = QFileInfo(path).fileName();
+        typeFilter = dialog.selectedNameFilter();
         // The name's own suffix decides, else the chosen type, whose suffix it then gets.
         const QString suffix = QFileInfo(path).suffix().toLower();
         const auto named =

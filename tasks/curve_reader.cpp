@@ -7,6 +7,7 @@
 #include "models/axial_gap.h"
 #include "models/radial_offset.h"
 #include "tasks/model_kinds.h"
+#include "tasks/task_catalogue.h"
 
 #include <cstdint>
 
@@ -26,7 +27,7 @@ std::string joined(std::string_view name, std::string_view text, std::string_vie
 CurveSource radialCurveSource(const RadialFieldTexts& fields, Choice kind) {
     const std::optional<models::RadialFibreKind> fibre = radialKind(kind);
     return {
-        .titles = radialCurveTitles,
+        .titles = *task(TaskId::RadialCalculation).curve,
         .parameters = {joined("a", fields.radius, " мкм"), std::string(radialKindListText(kind))},
         .kindChosen = fibre.has_value(),
         .points =
@@ -41,7 +42,7 @@ CurveSource radialCurveSource(const RadialFieldTexts& fields, Choice kind) {
 
 CurveSource gapCurveSource(const GapFieldTexts& fields, Choice kind) {
     return {
-        .titles = gapCurveTitles,
+        .titles = *task(TaskId::GapCalculation).curve,
         .parameters = {joined("a", fields.radius, " мкм"), joined("n0", fields.medium),
                        joined("n1", fields.core), joined("n2", fields.cladding),
                        std::string(gapKindListText(kind))},
@@ -64,7 +65,7 @@ CurveSource gapCurveSource(const GapFieldTexts& fields, Choice kind) {
 
 CurveSource angularCurveSource(const AngularFieldTexts& fields, std::string_view separator) {
     return {
-        .titles = angularCurveTitles,
+        .titles = *task(TaskId::AngularCalculation).curve,
         .parameters = {joined("n0", fields.medium), joined("n1", fields.core),
                        joined("n2", fields.cladding)},
         .points =

@@ -18,37 +18,42 @@
 
 using namespace toolkit;
 
-TaskWindow::TaskWindow(const FrameDesign& design, TaskServices& services, SaveTarget saveTarget,
-                       QStringList initialReport)
-    : Form(design)
-    , Memo1(std::move(initialReport))
+namespace {
+
+QStringList initialReportLines(tasks::TaskId task) {
+    QStringList lines;
+    for (const std::string& line : tasks::initialReport(task))
+        lines.append(QString::fromStdString(line));
+    return lines;
+}
+
+} // namespace
+
+TaskWindow::TaskWindow(tasks::TaskId task, const Placement& placement, TaskServices& services)
+    : Form(frame(task, placement))
+    , Memo1(initialReportLines(task))
     , windowFont(pixelFont("MS Sans Serif", 11))
     , labelFont(pixelFont("MS Sans Serif", 13))
+    , task_(task)
     , services_(services)
-    , saveTarget_(saveTarget) {
+    , saveTarget_(reportTarget(task)) {
     setFont(windowFont);
 }
 
-FrameDesign TaskWindow::calculationFrame(const char* name, const char* caption, int left, int top) {
-    return {.name = name,
-            .caption = caption,
-            .clientWidth = 601,
-            .clientHeight = 561,
-            .left = left,
-            .top = top,
+FrameDesign TaskWindow::frame(tasks::TaskId task, const Placement& placement) {
+    const bool calculation = tasks::task(task).problem == tasks::Problem::Direct;
+    return {.name = fromUtf8(tasks::task(task).window),
+            .caption = placement.caption,
+            .clientWidth = calculation ? 601 : 507,
+            .clientHeight = calculation ? 561 : 327,
+            .left = placement.left,
+            .top = placement.top,
             .borderIcons = BorderIcon::SystemMenu,
-            .hasMenu = true};
+            .hasMenu = calculation};
 }
 
-FrameDesign TaskWindow::parameterFrame(const char* name, const char* caption, int left, int top) {
-    return {.name = name,
-            .caption = caption,
-            .clientWidth = 507,
-            .clientHeight = 327,
-            .left = left,
-            .top = top,
-            .borderIcons = BorderIcon::SystemMenu,
-            .hasMenu = false};
+QString TaskWindow::initialText(std::string_view option) const {
+    return fromUtf8(tasks::initialText(task_, option));
 }
 
 QLabel* TaskWindow::addBackground(const char* resource) {

@@ -15,6 +15,7 @@
 #include "tasks/kind_texts.h"
 #include "tasks/parameter_runs.h"
 #include "tasks/run_outcome.h"
+#include "tasks/task_catalogue.h"
 #include "toolkit/form.h"
 #include "toolkit/report_buffer.h"
 
@@ -38,17 +39,22 @@ class TaskWindow : public toolkit::Form {
 public:
     toolkit::ReportBuffer Memo1; // the report, the newest command's lines first
 
-protected:
-    TaskWindow(const toolkit::FrameDesign& design, TaskServices& services, SaveTarget saveTarget,
-               QStringList initialReport = {});
+    // The task of the catalogue this window runs.
+    tasks::TaskId task() const { return task_; }
 
-    // The frames of the two kinds of task window, both with the close box only: a calculation
-    // window's client area of 601 × 561 stands below its menu bar, a parameter window's of
-    // 507 × 327 has no menu.
-    static toolkit::FrameDesign calculationFrame(const char* name, const char* caption, int left,
-                                                 int top);
-    static toolkit::FrameDesign parameterFrame(const char* name, const char* caption, int left,
-                                               int top);
+protected:
+    // Where a task window stands at first, under its caption.
+    struct Placement {
+        const char* caption;
+        int left;
+        int top;
+    };
+    // The window of a task of the catalogue: its name, its frame, its save target and its
+    // report's first lines are the task's.
+    TaskWindow(tasks::TaskId task, const Placement& placement, TaskServices& services);
+
+    // A field's initial text, by the option the command line gives it.
+    QString initialText(std::string_view option) const;
     // The background picture, filling the client area.
     QLabel* addBackground(const char* resource);
 
@@ -108,6 +114,12 @@ protected:
     static void showError(const std::string& errorBoxText);
 
 private:
+    // The frames of the two kinds of task window, both with the close box only: a calculation
+    // window's client area of 601 × 561 stands below its menu bar, a parameter window's of
+    // 507 × 327 has no menu.
+    static toolkit::FrameDesign frame(tasks::TaskId task, const Placement& placement);
+
+    const tasks::TaskId task_;
     TaskServices& services_;
     const SaveTarget saveTarget_;
 };

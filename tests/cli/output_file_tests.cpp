@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 #include <sys/wait.h>
 
@@ -58,6 +59,8 @@ std::string standardOutputOf(const std::vector<std::string>& arguments) {
     int channel[2];
     if (::pipe(channel) != 0)
         return "no pipe";
+    // What the parent has buffered for standard output is its own, not the child's.
+    std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
         ::dup2(channel[1], STDOUT_FILENO);

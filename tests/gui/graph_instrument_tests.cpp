@@ -7,6 +7,7 @@
 #include "output/Unit12.h"
 #include "output/Unit4.h"
 #include "output/chart_export.h"
+#include "tests/support/file_contents.h"
 #include "tests/support/gui_actions.h"
 #include "tests/support/modal.h"
 #include "toolkit/number_text.h"
@@ -35,6 +36,8 @@
 #include <set>
 
 namespace {
+
+using gui_test::contents;
 
 using gui_test::ModalWatcher;
 using toolkit::LineSeries;
@@ -382,12 +385,6 @@ void answerExport(ModalWatcher& watcher, const QString& path, const QString& fil
         name->setText(QFileInfo(path).fileName());
         QMetaObject::invokeMethod(&dialog, "accept");
     });
-}
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
 }
 
 TEST_P(GraphInstrument, TheExportedCsvHoldsEveryPointWithAByteOrderMark) {

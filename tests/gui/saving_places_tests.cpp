@@ -136,7 +136,8 @@ class ExportPlaces : public Export, public testing::WithParamInterface<writer_ki
 
 TEST_P(ExportPlaces, ExportsTheDataAsTheWriterDoesEverywhere) {
     if (GetParam().error == "Cannot create file \"%p\". Это каталог")
-        GTEST_SKIP() << "the file dialog opens a folder given as the name";
+        GTEST_SKIP() << "the file dialog opens a folder given as the name: "
+                        "AFolderTypedAsTheNameIsOpenedNotWritten";
     ASSERT_TRUE(qtTexts.isEmpty() == false) << "Qt's Russian texts are not installed";
     const std::string bytes = chart_export::csvText(*graph.Chart1);
     writer_kinds::expectKind(
@@ -156,6 +157,18 @@ TEST_P(ExportPlaces, ExportsTheDataAsTheWriterDoesEverywhere) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ExportPlaces, testing::ValuesIn(writer_kinds::kinds()),
                          writer_kinds::testName);
+
+// The one kind the export never hands to the writer: its file dialog opens the folder instead.
+TEST_F(Export, AFolderTypedAsTheNameIsOpenedNotWritten) {
+    writer_kinds::Folder folder;
+    writer_kinds::fs::create_directory(folder.path / "r.csv");
+    const writer_kinds::Snapshot before = writer_kinds::snapshotOf(folder.path);
+    exportAs(folder.path / "r");
+    EXPECT_EQ(watcher.errorTexts(), QStringList());
+    EXPECT_EQ(questions(), QStringList());
+    EXPECT_EQ(writer_kinds::snapshotOf(folder.path), before);
+    EXPECT_EQ(graph.exportFolder, QDir::tempPath()) << "nothing was exported";
+}
 
 TEST_F(Export, ANoToTheQuestionKeepsTheFileAndTheDialogOpen) {
     writer_kinds::Folder folder;
@@ -177,6 +190,7 @@ TEST_F(Export, ANameWithAnotherSuffixIsAskedAboutOnceItHasTheChosenOne) {
         auto& fileDialog = static_cast<QFileDialog&>(modal);
         ++dialogsShown;
         if (dialogsShown > 1) {
+            EXPECT_EQ(fileDialog.selectedNameFilter(), "Рисунок SVG (*.svg)");
             fileDialog.reject();
             return;
         }
@@ -189,6 +203,15 @@ TEST_F(Export, ANameWithAnotherSuffixIsAskedAboutOnceItHasTheChosenOne) {
     EXPECT_EQ(questions(), QStringList("g.v2.svg уже существует.\nЗаменить его?"));
     EXPECT_EQ(dialogsShown, 2);
     EXPECT_EQ(writer_kinds::contents(folder.path / "g.v2.svg"), "old");
+}
+
+TEST_F(Export, AYesToTheProgramsQuestionReplacesTheFile) {
+    writer_kinds::Folder folder;
+    writer_kinds::putFile(folder.path / "g.v2.svg", "old");
+    exportAs(folder.path / "g.v2", "Рисунок SVG (*.svg)");
+    EXPECT_EQ(questions(), QStringList("g.v2.svg уже существует.\nЗаменить его?"));
+    EXPECT_EQ(dialogsShown, 1);
+    EXPECT_TRUE(writer_kinds::contents(folder.path / "g.v2.svg").starts_with("<?xml"));
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -95,9 +97,21 @@ TEST(KindTexts, ListTextsAsStoredReportsCarryThem) {
     EXPECT_EQ(tasks::gapKindListText({}), "");
 }
 
+// The bytes a curve writer gives for these points.
+std::string writtenCurve(tasks::CurveFormat format, std::string_view xTitle,
+                         const std::vector<double>& x, const std::vector<double>& y,
+                         std::string_view separator) {
+    std::string text;
+    tasks::CurveWriter writer(format, {.bottomAxis = xTitle, .chart = ""}, separator,
+                              [&](std::string_view block) { text += block; });
+    writer.write(x, y);
+    writer.finish();
+    return text;
+}
+
 TEST(CurvePointLine, XTabYInTheGeneralFormat) {
-    EXPECT_EQ(tasks::curvePointLine({0.0001, 2.5}, ","), "0,0001\t2,5");
-    EXPECT_EQ(tasks::curvePointLine({90, 1e-5}, "."), "90\t1E-5");
+    EXPECT_EQ(writtenCurve(tasks::CurveFormat::Text, "", {0.0001}, {2.5}, ","), "0,0001\t2,5\n");
+    EXPECT_EQ(writtenCurve(tasks::CurveFormat::Text, "", {90}, {1e-5}, "."), "90\t1E-5\n");
 }
 
 struct CsvRow {
@@ -128,7 +142,7 @@ class CurveCsv : public testing::TestWithParam<CsvRow> {};
 
 TEST_P(CurveCsv, HeaderThenEveryPointReadableBackExactly) {
     const CsvRow& row = GetParam();
-    EXPECT_EQ(tasks::curveCsv(row.xTitle, "Затухание, дБ", {{0, 0}, {0.1, 1.5}}, row.separator),
+    EXPECT_EQ(writtenCurve(tasks::CurveFormat::Csv, row.xTitle, {0, 0.1}, {0, 1.5}, row.separator),
               row.expected);
 }
 

@@ -18,8 +18,9 @@ using fibre_kind_list::coefficientText;
 using fibre_kind_list::menuText;
 
 TForm2::TForm2(TaskServices& services)
-    : TaskWindow(calculationFrame("Form2", "Радиальное смещение (децентровка)", 240, 76), services,
-                 SaveTarget::RadialReport, {QString()}) {
+    : TaskWindow(tasks::TaskId::RadialCalculation,
+                 {.caption = "Радиальное смещение (децентровка)", .left = 240, .top = 76},
+                 services) {
     QWidget* area = client();
     Image1 = addBackground(":/pictures/radial_background.jpg");
     Label1 = addLabel(area, 24, 432, "Вид волокна", labelFont);
@@ -38,9 +39,9 @@ TForm2::TForm2(TaskServices& services)
     Image3 = addPicture(area, 64, 48, 481, 217, ":/pictures/radial_drawing.png");
     Label4 = addLabel(area, 112, 288, "a - радиус сердцевины", labelFont);
     Label5 = addLabel(area, 296, 288, "x - смещение", labelFont);
-    Edit1 = addEdit(area, 168, 360, 41, 21, "3", windowFont);
+    Edit1 = addEdit(area, 168, 360, 41, 21, initialText("radius"), windowFont);
     UpDown1 = addUpDown(area, Edit1, 209, 360, 16, 21, 3, 50, 3);
-    Edit2 = addEdit(area, 104, 392, 41, 21, "0", windowFont);
+    Edit2 = addEdit(area, 104, 392, 41, 21, initialText("offset"), windowFont);
     UpDown2 = addUpDown(area, Edit2, 145, 392, 16, 21, 0, 65, 0);
     Button1 = addButton(area, 296, 352, 121, 33, "Просчитать", windowFont);
     Button2 = addButton(area, 432, 352, 137, 33, "Показать график", windowFont);

@@ -14,8 +14,8 @@
 using namespace toolkit;
 
 TForm3::TForm3(TaskServices& services)
-    : TaskWindow(calculationFrame("Form3", "Осевое рассогласование", 241, 76), services,
-                 SaveTarget::GapReport) {
+    : TaskWindow(tasks::TaskId::GapCalculation,
+                 {.caption = "Осевое рассогласование", .left = 241, .top = 76}, services) {
     QWidget* area = client();
     Image1 = addBackground(":/pictures/radial_background.jpg");
     Label1 = addLabel(area, 312, 352, "Вид волокна", labelFont);
@@ -36,10 +36,10 @@ TForm3::TForm3(TaskServices& services)
     Label12 = addLabel(area, 112, 264, "a - радиус сердцевины", labelFont);
     Label13 =
         addLabel(area, 112, 288, "z - расстояние между торцами волоконных световодов", labelFont);
-    Edit1 = addEdit(area, 256, 416, 65, 21, "1", windowFont);
-    Edit2 = addEdit(area, 288, 496, 65, 21, "2", windowFont);
-    Edit3 = addEdit(area, 384, 384, 65, 21, "0", windowFont);
-    Edit4 = addEdit(area, 160, 352, 65, 21, "3", windowFont);
+    Edit1 = addEdit(area, 256, 416, 65, 21, initialText("n0"), windowFont);
+    Edit2 = addEdit(area, 288, 496, 65, 21, initialText("n1"), windowFont);
+    Edit3 = addEdit(area, 384, 384, 65, 21, initialText("gap"), windowFont);
+    Edit4 = addEdit(area, 160, 352, 65, 21, initialText("radius"), windowFont);
     Button1 = addButton(area, 424, 424, 137, 33, "Просчитать", windowFont);
     Button2 = addButton(area, 424, 472, 137, 33, "Показать график", windowFont);
     UpDown1 = addUpDown(area, Edit1, 321, 416, 16, 21, 1, 100, 1);
@@ -47,7 +47,7 @@ TForm3::TForm3(TaskServices& services)
     UpDown3 = addUpDown(area, Edit3, 449, 384, 16, 21, 0, 100, 0);
     UpDown4 = addUpDown(area, Edit4, 225, 352, 16, 21, 3, 65, 3);
     ComboBox1 = addDropDownList(area, 408, 352, 129, 22, 16, windowFont);
-    Edit5 = addEdit(area, 288, 528, 65, 21, "1", windowFont);
+    Edit5 = addEdit(area, 288, 528, 65, 21, initialText("n2"), windowFont);
     UpDown5 = addUpDown(area, Edit5, 353, 528, 16, 21, 1, 5, 1);
 
     nameByCaption(Edit1, Label2);

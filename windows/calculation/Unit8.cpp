@@ -14,8 +14,8 @@ using namespace toolkit;
 
 TForm8::TForm8(TaskServices& services)
     // The program's own caption, though the window is about a tilt, not polarisation.
-    : TaskWindow(calculationFrame("Form8", "Поворот плоскости поляризации", 241, 75), services,
-                 SaveTarget::TiltReport) {
+    : TaskWindow(tasks::TaskId::AngularCalculation,
+                 {.caption = "Поворот плоскости поляризации", .left = 241, .top = 75}, services) {
     QWidget* area = client();
     Image1 = addBackground(":/pictures/tilt_background.jpg");
     Image2 = addPicture(area, 48, 24, 505, 305, ":/pictures/white_panel.png");
@@ -30,13 +30,13 @@ TForm8::TForm8(TaskServices& services)
     // The leading blank stands between the θ picture and the words.
     Label8 = addLabel(area, 128, 288, " - угол рассогласования", labelFont);
     Image4 = addPicture(area, 104, 280, 33, 41, ":/pictures/theta.png");
-    Edit1 = addEdit(area, 328, 376, 41, 21, "0", windowFont);
+    Edit1 = addEdit(area, 328, 376, 41, 21, initialText("angle"), windowFont);
     UpDown1 = addUpDown(area, Edit1, 369, 376, 16, 21, 0, 90, 0);
     Button1 = addButton(area, 416, 368, 129, 33, "Просчитать", labelFont);
     Button2 = addButton(area, 416, 408, 129, 33, "Показать график", labelFont);
-    Edit2 = addEdit(area, 328, 408, 41, 21, "1", windowFont);
-    Edit3 = addEdit(area, 328, 440, 41, 21, "2", windowFont);
-    Edit4 = addEdit(area, 328, 472, 41, 21, "1", windowFont);
+    Edit2 = addEdit(area, 328, 408, 41, 21, initialText("n0"), windowFont);
+    Edit3 = addEdit(area, 328, 440, 41, 21, initialText("n1"), windowFont);
+    Edit4 = addEdit(area, 328, 472, 41, 21, initialText("n2"), windowFont);
     UpDown2 = addUpDown(area, Edit2, 369, 408, 17, 21, 1, 5, 1);
     UpDown3 = addUpDown(area, Edit3, 369, 440, 16, 21, 2, 5, 2);
     UpDown4 = addUpDown(area, Edit4, 369, 472, 16, 21, 1, 5, 1);

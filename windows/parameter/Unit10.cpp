@@ -12,8 +12,8 @@
 using namespace toolkit;
 
 TForm10::TForm10(TaskServices& services)
-    : TaskWindow(parameterFrame("Form10", "Осевое рассогласование", 290, 171), services,
-                 SaveTarget::GapTable) {
+    : TaskWindow(tasks::TaskId::GapParameter,
+                 {.caption = "Осевое рассогласование", .left = 290, .top = 171}, services) {
     QWidget* area = client();
     Image1 = addBackground(":/pictures/parameter_background.jpg");
     Label1 = addLabel(area, 24, 32, "Затухание", labelFont);
@@ -27,11 +27,11 @@ TForm10::TForm10(TaskServices& services)
     Label8 = addLabel(area, 256, 208, "мкм", labelFont);
     Label9 = addLabel(area, 24, 264, "Расстояние между торцами волоконных световодов", labelFont);
     Label10 = addLabel(area, 112, 296, "мкм", labelFont);
-    Edit1 = addEdit(area, 112, 32, 65, 21, "1", windowFont);
+    Edit1 = addEdit(area, 112, 32, 65, 21, initialText("attenuation"), windowFont);
     UpDown1 = addUpDown(area, Edit1, 177, 32, 16, 21, 1, 100, 1);
-    Edit2 = addEdit(area, 240, 72, 33, 21, "1", windowFont);
-    Edit3 = addEdit(area, 296, 104, 33, 21, "2", windowFont);
-    Edit4 = addEdit(area, 280, 136, 33, 21, "1", windowFont);
+    Edit2 = addEdit(area, 240, 72, 33, 21, initialText("n0"), windowFont);
+    Edit3 = addEdit(area, 296, 104, 33, 21, initialText("n1"), windowFont);
+    Edit4 = addEdit(area, 280, 136, 33, 21, initialText("n2"), windowFont);
     UpDown2 = addUpDown(area, Edit2, 273, 72, 16, 21, 1, 5, 1);
     UpDown3 = addUpDown(area, Edit3, 329, 104, 16, 21, 2, 5, 2);
     UpDown4 = addUpDown(area, Edit4, 313, 136, 16, 21, 1, 5, 1);
@@ -46,7 +46,7 @@ TForm10::TForm10(TaskServices& services)
     nameByCaption(Edit4, Label5);
     nameByCaption(ComboBox1, Label6);
     nameByCaption(ComboBox2, Label7, Label8);
-    nameByCaption(Edit5, Label9, Label10);
+    nameResultByCaption(Edit5, Label9, Label10);
 
     setTabSequence({Edit1, Edit2, Edit3, Edit4, ComboBox1, Edit5, ComboBox2, BitBtn1});
 

@@ -13,8 +13,8 @@
 using namespace toolkit;
 
 TForm11::TForm11(TaskServices& services)
-    : TaskWindow(parameterFrame("Form11", "Поворот плоскости поляризации", 291, 171), services,
-                 SaveTarget::TiltTable, {QString()}) {
+    : TaskWindow(tasks::TaskId::TiltParameter,
+                 {.caption = "Поворот плоскости поляризации", .left = 291, .top = 171}, services) {
     QWidget* area = client();
     Image1 = addBackground(":/pictures/parameter_background.jpg");
     Label1 = addLabel(area, 56, 56, "Затухание", labelFont);
@@ -24,9 +24,9 @@ TForm11::TForm11(TaskServices& services)
     Label5 = addLabel(area, 64, 136, "Показатель преломления сердцевины", labelFont);
     Label6 = addLabel(area, 64, 168, "Показатель преломления оболочки", labelFont);
     Edit2 = addEdit(area, 336, 256, 49, 21, "", windowFont);
-    Edit3 = addEdit(area, 336, 104, 33, 21, "1", windowFont);
-    Edit4 = addEdit(area, 336, 136, 33, 21, "2", windowFont);
-    Edit5 = addEdit(area, 336, 168, 33, 21, "1", windowFont);
+    Edit3 = addEdit(area, 336, 104, 33, 21, initialText("n0"), windowFont);
+    Edit4 = addEdit(area, 336, 136, 33, 21, initialText("n1"), windowFont);
+    Edit5 = addEdit(area, 336, 168, 33, 21, initialText("n2"), windowFont);
     UpDown2 = addUpDown(area, Edit3, 369, 104, 16, 21, 1, 5, 1);
     UpDown3 = addUpDown(area, Edit4, 369, 136, 16, 21, 2, 5, 2);
     UpDown4 = addUpDown(area, Edit5, 369, 168, 16, 21, 1, 5, 1);
@@ -37,7 +37,7 @@ TForm11::TForm11(TaskServices& services)
     nameByCaption(Edit3, Label3);
     nameByCaption(Edit4, Label5);
     nameByCaption(Edit5, Label6);
-    nameByCaption(Edit2, Label4);
+    nameResultByCaption(Edit2, Label4);
 
     setTabSequence({Edit2, Edit3, Edit4, Edit5, ComboBox1, BitBtn1});
 

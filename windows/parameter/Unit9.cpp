@@ -15,8 +15,9 @@
 using namespace toolkit;
 
 TForm9::TForm9(TaskServices& services)
-    : TaskWindow(parameterFrame("Form9", "Радиальное смещение(децентровка)", 291, 171), services,
-                 SaveTarget::RadialTable) {
+    : TaskWindow(tasks::TaskId::RadialParameter,
+                 {.caption = "Радиальное смещение(децентровка)", .left = 291, .top = 171},
+                 services) {
     QWidget* area = client();
     Image1 = addBackground(":/pictures/parameter_background.jpg");
     Label1 = addLabel(area, 16, 48, "Затухание", labelFont);
@@ -26,7 +27,7 @@ TForm9::TForm9(TaskServices& services)
     Label5 = addLabel(area, 16, 232, "Смещение", labelFont);
     Label6 = addLabel(area, 192, 232, "мкм", labelFont);
     Label7 = addLabel(area, 16, 96, "Вид волокна", labelFont);
-    Edit1 = addEdit(area, 104, 48, 65, 21, "1", windowFont);
+    Edit1 = addEdit(area, 104, 48, 65, 21, initialText("attenuation"), windowFont);
     UpDown1 = addUpDown(area, Edit1, 169, 48, 16, 21, 1, 100, 1);
     ComboBox1 = addDropDownList(area, 16, 128, 473, 19, 13, windowFont);
     Edit2 = addEdit(area, 104, 232, 73, 21, "", windowFont);
@@ -36,7 +37,7 @@ TForm9::TForm9(TaskServices& services)
     nameByCaption(Edit1, Label1, Label2);
     nameByCaption(ComboBox1, Label7);
     nameByCaption(ComboBox2, Label3, Label4);
-    nameByCaption(Edit2, Label5, Label6);
+    nameResultByCaption(Edit2, Label5, Label6);
 
     setTabSequence({Edit1, ComboBox1, Edit2, ComboBox2, BitBtn1});
 
