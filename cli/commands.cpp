@@ -566,7 +566,7 @@ std::string outputBytes(const Outcome& outcome, bool report) {
     return report ? core::reportBytes(*outcome.report) : joinedLines(outcome.lines);
 }
 
-// A curve to standard output block by block, or into --output's file, which is replaced only
+// A curve to standard output or into --output's file block by block; the file is replaced only
 // once the curve is whole.
 void runCurve(const CommandLine& line, std::string_view separator, std::ostream& out) {
     const tasks::CurveSource source =
@@ -576,11 +576,12 @@ void runCurve(const CommandLine& line, std::string_view separator, std::ostream&
     const tasks::CurveFormat format =
         line.options.given("csv") ? tasks::CurveFormat::Csv : tasks::CurveFormat::Text;
     if (line.common.given("output")) {
-        std::string bytes;
-        writeCurve(source, format, separator, [&](std::string_view block) { bytes += block; });
         // "-" writes to standard output itself: what went there before comes first.
         out.flush();
-        core::writeFileAtomically(std::string(line.common.text("output")), bytes);
+        core::writeFileAtomically(std::string(line.common.text("output")),
+                                  [&](const std::function<void(std::string_view)>& write) {
+                                      writeCurve(source, format, separator, write);
+                                  });
         return;
     }
     writeCurve(source, format, separator, [&](std::string_view block) {
