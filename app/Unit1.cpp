@@ -6,17 +6,12 @@
 #include "app/Unit6.h"
 #include "app/Unit7.h"
 #include "app/forms.h"
+#include "tasks/task_catalogue.h"
 #include "toolkit/accessibility.h"
-#include "windows/calculation/Unit2.h"
-#include "windows/calculation/Unit3.h"
-#include "windows/calculation/Unit8.h"
-#include "windows/parameter/Unit10.h"
-#include "windows/parameter/Unit11.h"
-#include "windows/parameter/Unit9.h"
+#include "windows/task_window.h"
 
 #include <QGroupBox>
 #include <QMenu>
-#include <array>
 
 using namespace toolkit;
 
@@ -85,31 +80,33 @@ TForm1::TForm1(Forms& forms)
 }
 
 void TForm1::FormCreate() {
-    ComboBox1->addItems(
-        {"Радиальное смещение(децентровка)", "Осевое рассогласование", "Угловое рассогласование"});
+    for (const std::string_view misalignment : tasks::misalignmentTexts)
+        ComboBox1->addItem(
+            QString::fromUtf8(misalignment.data(), static_cast<qsizetype>(misalignment.size())));
     ComboBox1->setCurrentIndex(-1);
 }
 
 void TForm1::BitBtn1Click() {
-    // The task window of each kind of misalignment (the list's order), for the direct and the
-    // inverse problem.
-    const std::array<std::array<Form*, 2>, 3> taskWindows{{
-        {forms_.Form2.get(), forms_.Form9.get()},
-        {forms_.Form3.get(), forms_.Form10.get()},
-        {forms_.Form8.get(), forms_.Form11.get()},
-    }};
+    // The task of the kind of misalignment (the list's order) for the direct or the inverse
+    // problem, as the catalogue of tasks pairs them.
     const int kind = ComboBox1->currentIndex();
-    if (kind < 0 || kind >= static_cast<int>(taskWindows.size()))
+    if (kind < 0 || kind >= static_cast<int>(tasks::misalignmentTexts.size()))
         return;
+    const auto misalignment = static_cast<tasks::Misalignment>(kind);
     if (RadioButton1->isChecked())
-        taskWindows[kind][0]->showModal();
+        showTaskWindow(tasks::Problem::Direct, misalignment);
     if (RadioButton2->isChecked())
-        taskWindows[kind][1]->showModal();
+        showTaskWindow(tasks::Problem::Inverse, misalignment);
+}
+
+void TForm1::showTaskWindow(tasks::Problem problem, tasks::Misalignment misalignment) {
+    if (const tasks::TaskEntry* task = tasks::taskFor(problem, misalignment))
+        forms_.taskWindow(task->id).showModal();
 }
 
 void TForm1::RadioButton1DblClick() {
     // One past the last entry: the list is left with no entry selected.
-    ComboBox1->setCurrentIndex(3);
+    ComboBox1->setCurrentIndex(static_cast<int>(tasks::misalignmentTexts.size()));
 }
 
 void TForm1::Label3Click() {

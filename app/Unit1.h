@@ -3,6 +3,7 @@
 // The main window: chooses the task type and the kind of misalignment and opens the task window.
 #pragma once
 
+#include "tasks/task_catalogue.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 
@@ -40,5 +41,7 @@ public:
     void About1Click();
 
 private:
+    void showTaskWindow(tasks::Problem problem, tasks::Misalignment misalignment);
+
     Forms& forms_;
 };

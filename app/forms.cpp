@@ -47,6 +47,14 @@ Forms::Forms(toolkit::NumberText numbers, const std::function<void(TForm6&)>& in
 
 Forms::~Forms() = default;
 
+TaskWindow& Forms::taskWindow(tasks::TaskId task) const {
+    for (QWidget* window : creationOrder_)
+        if (auto* taskWindow = qobject_cast<TaskWindow*>(window);
+            taskWindow && taskWindow->task() == task)
+            return *taskWindow;
+    throw std::logic_error("no window of the task " + std::string(tasks::task(task).command));
+}
+
 void Forms::showFibreKindNotice() {
     Form5->showModal();
 }

@@ -6,6 +6,7 @@
 // reach through it.
 
 #include "output/graph_window_services.h"
+#include "tasks/task_catalogue.h"
 #include "toolkit/number_text.h"
 #include "windows/task_services.h"
 
@@ -14,6 +15,7 @@
 #include <memory>
 
 class QWidget;
+class TaskWindow;
 class TForm1;
 class TForm2;
 class TForm3;
@@ -48,6 +50,8 @@ public:
 
     // The windows in the order they were created.
     const QList<QWidget*>& creationOrder() const { return creationOrder_; }
+    // The window of a task of the catalogue.
+    TaskWindow& taskWindow(tasks::TaskId task) const;
 
 private:
     toolkit::NumberText numbers_;

@@ -3,21 +3,36 @@
 #include "app/help.h"
 
 #include "toolkit/dialogs.h"
+#include "toolkit/guard.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
-void openHelpDocument() {
-    const QString document = QStringLiteral("help/help.html");
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    // The working folder, the build folder, then the installed data folder (prefix/share).
-    const QString installed = QDir(programFolder).filePath(QStringLiteral("../share/attenuator"));
-    for (const QString& folder : {QDir::currentPath(), programFolder, installed}) {
-        const QFileInfo candidate(QDir(folder).filePath(document));
-        if (candidate.isFile()) {
-            toolkit::openDocument(candidate.absoluteFilePath());
+QStringList helpDocumentPlaces(const QString& programFolder) {
+    const QDir folder(programFolder);
+    const QString document = QStringLiteral("help.html");
+    return {
+        QDir::cleanPath(folder.filePath(QStringLiteral(ATTENUATOR_INSTALLED_HELP "/") + document)),
+        QDir::cleanPath(folder.filePath(QStringLiteral("help/") + document))};
+}
+
+void openHelpDocument(const QString& programFolder) {
+    const QStringList places = helpDocumentPlaces(programFolder);
+    for (const QString& place : places) {
+        const QFileInfo document(place);
+        if (!document.isFile())
+            continue;
+        if (!document.isReadable()) {
+            toolkit::showErrorBox(
+                QStringLiteral("Файл справки «%1» недоступен: нет права на чтение").arg(place));
             return;
         }
+        toolkit::openDocument(place, [place](const QString& reason) {
+            toolkit::showErrorBox(
+                QStringLiteral("Не удалось открыть справку «%1»: %2").arg(place, reason));
+        });
+        return;
     }
+    toolkit::showErrorBox(QStringLiteral("Файл справки не найден: нет ни «%1», ни «%2»")
+                              .arg(places.at(0), places.at(1)));
 }

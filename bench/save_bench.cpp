@@ -29,9 +29,9 @@ namespace {
 Forms* sharedForms = nullptr;
 QTemporaryDir* sharedFolder = nullptr;
 
-constexpr SaveTarget reportTargets[] = {SaveTarget::RadialReport, SaveTarget::GapReport,
-                                        SaveTarget::TiltReport,   SaveTarget::RadialTable,
-                                        SaveTarget::GapTable,     SaveTarget::TiltTable};
+constexpr SaveTarget reportTargets[] = {SaveTarget::RadialReport,  SaveTarget::GapReport,
+                                        SaveTarget::AngularReport, SaveTarget::RadialTable,
+                                        SaveTarget::GapTable,      SaveTarget::TiltTable};
 
 // Lines as the task windows write them: Cyrillic texts, numbers, now and then a sign the code
 // page has no byte for.

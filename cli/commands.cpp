@@ -5,18 +5,16 @@
 #include "cli/command_table.h"
 #include "cli/help.h"
 #include "core/atomic_file.h"
-#include "core/conversion.h"
 #include "core/errors.h"
 #include "core/number_format.h"
 #include "core/windows1251.h"
-#include "models/angular_misalignment.h"
-#include "models/axial_gap.h"
-#include "models/fibre_kinds.h"
-#include "models/radial_offset.h"
+#include "tasks/calculation_runs.h"
+#include "tasks/curve_reader.h"
 #include "tasks/curve_texts.h"
 #include "tasks/messages.h"
+#include "tasks/parameter_runs.h"
 #include "tasks/program_info.h"
-#include "tasks/task_texts.h"
+#include "tasks/task_catalogue.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -33,9 +31,6 @@ namespace cli {
 
 namespace {
 
-using core::convertFloat;
-using core::convertInteger;
-using models::RadialFibreKind;
 using tasks::Lines;
 
 // A usage error: the arguments are not a command line of this program.
@@ -44,24 +39,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// What a window shows in a message box of its own, or refuses silently: written as it stands.
+// What a window shows in a message box of its own, or refuses silently, or its error box:
+// written as it stands.
 struct Notice {
     std::string text;
 };
 
-constexpr std::string_view radialResetNotice =
-    "Поля не приняты (окно сбросило бы их к «3» и «0»): радиус и смещение — от 1 до 3 "
-    "цифр; радиус не начинается с 0, смещение — «0» или не начинается с 0";
-constexpr std::string_view gapResetNotice =
-    "Поля не приняты (окно сбросило бы их к начальным): показатели преломления — по одной "
-    "цифре, радиус и расстояние — от 1 до 3 цифр; радиус не начинается с 0, расстояние — одна "
-    "цифра или не начинается с 0";
-constexpr std::string_view emptyCurveNotice =
-    "У кривой нет ни одной точки: окно показало бы пустой график";
-constexpr std::string_view zeroRefusalNotice =
-    "Затухание 0 или радиус 0: окно в этом случае ничего не рассчитывает";
-
-enum class GapKind { SingleMode, Multimode };
+constexpr std::string_view noReportRefusal =
+    "--report: эта команда с этими параметрами не пишет отчёт";
 
 // The texts of one command's options, each preset to its window's initial text.
 class OptionTexts {
@@ -75,7 +60,7 @@ public:
     void add(const OptionEntry& entry) {
         slots_.push_back({.entry = &entry, .text = std::string(entry.defaultValue)});
     }
-    std::string_view text(std::string_view name) const { return slot(name).text; }
+    const std::string& text(std::string_view name) const { return slot(name).text; }
     bool given(std::string_view name) const { return slot(name).given; }
 
     bool offers(std::string_view name) const {
@@ -106,7 +91,6 @@ private:
 struct Outcome {
     Lines lines = {};
     std::optional<Lines> report = {};
-    std::optional<std::string> csv = {};
 };
 
 std::string joinedLines(const Lines& lines) {
@@ -116,70 +100,82 @@ std::string joinedLines(const Lines& lines) {
     return text;
 }
 
-Lines withEmptyLineBelow(Lines lines) {
-    // The buffer's initial empty line stays below the first lines inserted.
-    lines.emplace_back();
-    return lines;
-}
-
 // A fibre kind by its number, its text in the window's list or its name as the help document
 // spells it.
-std::optional<RadialFibreKind> radialKind(std::string_view text) {
+tasks::Choice radialKind(std::string_view text) {
     if (text.empty())
         return std::nullopt;
     std::string accepted;
-    for (const models::FibreKindDescriptor& descriptor : models::fibreKinds) {
-        const std::string number = std::to_string(static_cast<std::size_t>(descriptor.kind) + 1);
-        if (text == number || text == descriptor.listText || text == descriptor.menuText)
-            return descriptor.kind;
-        accepted += "\n  " + number + " — " + std::string(descriptor.menuText);
+    const std::span<const tasks::RadialKindTexts> kinds = tasks::radialKindTexts();
+    for (std::size_t index = 0; index < kinds.size(); ++index) {
+        const std::string number = std::to_string(index + 1);
+        if (text == number || text == kinds[index].listText || text == kinds[index].menuText)
+            return index;
+        accepted += "\n  " + number + " — " + std::string(kinds[index].menuText);
     }
     throw UsageError("неизвестный вид волокна «" + std::string(text) +
                      "»: ожидается номер, название или текст из списка окна:" + accepted);
 }
 
-std::optional<GapKind> gapKind(std::string_view text) {
+tasks::Choice gapKind(std::string_view text) {
     if (text.empty())
         return std::nullopt;
     for (std::size_t index = 0; index < tasks::gapKindTexts.size(); ++index)
         if (text == std::to_string(index + 1) || text == gapKindNames[index] ||
             text == tasks::gapKindTexts[index])
-            return static_cast<GapKind>(index);
+            return index;
     throw UsageError("неизвестный вид волокна «" + std::string(text) +
                      "»: ожидается 1, single или Одномодовое; 2, multi или Многомодовое");
 }
 
-template <typename Kind> Kind chosen(const std::optional<Kind>& kind) {
-    if (!kind)
-        throw Notice{std::string(tasks::fibreKindNotice)};
-    return *kind;
+// A run stopped by an error: its error box's text.
+template <class RunOutcome> void refuseError(const RunOutcome& outcome) {
+    if (outcome.error)
+        throw Notice{*outcome.error};
 }
 
-std::string_view gapKindText(GapKind kind) {
-    return tasks::gapKindTexts[static_cast<std::size_t>(kind)];
+// A calculation window's fields reset, its warning or its fibre kind notice.
+template <class RunOutcome> void refuseNotice(const RunOutcome& outcome, std::string_view reset) {
+    if (outcome.reset)
+        throw Notice{std::string(reset)};
+    if (outcome.notice == tasks::Notice::OffsetBeyondDiameter)
+        throw Notice{std::string(tasks::offsetBeyondDiameterWarning)};
+    if (outcome.notice == tasks::Notice::FibreKind)
+        throw Notice{std::string(tasks::fibreKindNotice)};
+}
+
+// A parameter window's silent refusal.
+void refuseRefusal(tasks::Refusal refusal) {
+    if (refusal == tasks::Refusal::ZeroAttenuationOrRadius)
+        throw Notice{std::string(tasks::zeroRefusalNotice)};
+    if (refusal == tasks::Refusal::NoFibreKind)
+        throw Notice{std::string(tasks::fibreKindNotice)};
+}
+
+// The lines, and the report of a fresh window after them: above its buffer's first lines.
+Outcome reported(tasks::TaskId task, const Lines& lines) {
+    Lines report = lines;
+    for (const std::string& line : tasks::initialReport(task))
+        report.push_back(line);
+    return {.lines = lines, .report = report};
+}
+
+tasks::RadialFieldTexts radialFields(const OptionTexts& options) {
+    return {.radius = options.text("radius"), .offset = options.text("offset")};
 }
 
 // The radial offset calculation window's "Просчитать".
 Outcome radial(const OptionTexts& options, std::string_view separator) {
-    const std::string_view radiusText = options.text("radius");
-    const std::string_view offsetText = options.text("offset");
-    const std::optional<RadialFibreKind> kind = radialKind(options.text("kind"));
-    if (!tasks::convertAndCheckRadialFields(radiusText, offsetText))
-        throw Notice{std::string(radialResetNotice)};
-    const std::int32_t offset = convertInteger(offsetText);
-    const std::int32_t radius = convertInteger(radiusText);
-    if (2 * radius < offset)
-        throw Notice{std::string(tasks::offsetBeyondDiameterWarning)};
-    const RadialFibreKind fibre = chosen(kind);
-    const tasks::RadialShownTexts shown =
-        tasks::radialShownTexts(models::RadialAttenuation(radius, offset, fibre), separator);
+    const tasks::Choice kind = radialKind(options.text("kind"));
+    const tasks::RadialCalculationOutcome outcome =
+        tasks::radialCalculation({.fields = radialFields(options), .kind = kind}, separator);
+    refuseError(outcome);
+    refuseNotice(outcome, tasks::radialResetNotice);
     if (options.given("efficiency"))
-        return {.lines = {shown.efficiency}};
+        return {.lines = {outcome.shown->efficiency}};
     if (options.given("value"))
-        return {.lines = {shown.attenuation}};
-    Lines lines = tasks::radialReportLines(radius, offset, models::fibreKind(fibre).listText,
-                                           shown.attenuation);
-    return {.lines = lines, .report = withEmptyLineBelow(lines)};
+        return {.lines = {outcome.shown->attenuation}};
+    return reported(tasks::TaskId::RadialCalculation, outcome.report);
 }
 
 tasks::GapFieldTexts gapFields(const OptionTexts& options) {
@@ -192,182 +188,118 @@ tasks::GapFieldTexts gapFields(const OptionTexts& options) {
 
 // The axial gap calculation window's "Просчитать".
 Outcome gap(const OptionTexts& options, std::string_view separator) {
-    const tasks::GapFieldTexts fields = gapFields(options);
-    const std::optional<GapKind> kind = gapKind(options.text("kind"));
-    if (!tasks::convertAndCheckGapFields(fields))
-        throw Notice{std::string(gapResetNotice)};
-    const std::int32_t z = convertInteger(fields.gap);
-    const std::int32_t a = convertInteger(fields.radius);
-    const std::int32_t n0 = convertInteger(fields.medium);
-    const std::int32_t n1 = convertInteger(fields.core);
-    const std::int32_t n2 = convertInteger(fields.cladding);
-    const GapKind fibre = chosen(kind);
-    const double attenuation = fibre == GapKind::SingleMode
-                                   ? models::SingleModeGapAttenuation(z, a)
-                                   : models::MultimodeGapAttenuation(z, a, n0, n1, n2);
-    const std::string shown = core::formatGeneral(attenuation, separator);
+    const tasks::Choice kind = gapKind(options.text("kind"));
+    const tasks::GapCalculationOutcome outcome =
+        tasks::gapCalculation({.fields = gapFields(options), .kind = kind}, separator);
+    refuseError(outcome);
+    refuseNotice(outcome, tasks::gapResetNotice);
     if (options.given("value"))
-        return {.lines = {shown}};
-    Lines lines = tasks::gapReportLines(fields, gapKindText(fibre), shown);
-    return {.lines = lines, .report = lines};
+        return {.lines = {*outcome.shown}};
+    return reported(tasks::TaskId::GapCalculation, outcome.report);
 }
 
-struct FloatIndices {
-    double n0;
-    double n1;
-    double n2;
-};
-
-FloatIndices floatIndices(const OptionTexts& options, std::string_view separator) {
-    const double n0 = convertFloat(options.text("n0"), separator);
-    const double n1 = convertFloat(options.text("n1"), separator);
-    const double n2 = convertFloat(options.text("n2"), separator);
-    return {n0, n1, n2};
+tasks::AngularFieldTexts angularFields(const OptionTexts& options) {
+    return {.angle = options.text("angle"),
+            .medium = options.text("n0"),
+            .core = options.text("n1"),
+            .cladding = options.text("n2")};
 }
 
 // The angular misalignment calculation window's "Просчитать".
 Outcome angular(const OptionTexts& options, std::string_view separator) {
-    const FloatIndices indices = floatIndices(options, separator);
-    const double theta = convertFloat(options.text("angle"), separator);
-    const double attenuation =
-        models::AngularAttenuation(theta, indices.n0, indices.n1, indices.n2);
-    const tasks::AngularFieldTexts fields{.angle = options.text("angle"),
-                                          .medium = options.text("n0"),
-                                          .core = options.text("n1"),
-                                          .cladding = options.text("n2")};
-    const std::string shown = core::formatGeneral(attenuation, separator);
+    const tasks::AngularCalculationOutcome outcome =
+        tasks::angularCalculation(angularFields(options), separator);
+    refuseError(outcome);
     if (options.given("value"))
-        return {.lines = {shown}};
-    Lines lines = tasks::angularReportLines(fields, shown);
-    return {.lines = lines, .report = lines};
+        return {.lines = {*outcome.shown}};
+    return reported(tasks::TaskId::AngularCalculation, outcome.report);
 }
 
-// The radius of a parameter window's single result; its refusal of a zero attenuation or radius.
-std::int32_t pickedRadius(const OptionTexts& options, std::int32_t attenuation) {
-    const std::int32_t radius = convertInteger(options.text("radius"));
-    if (attenuation == 0 || radius == 0)
-        throw Notice{std::string(zeroRefusalNotice)};
-    return radius;
+// A parameter window's single result, for the radius picked.
+Outcome picked(const tasks::PickOutcome& outcome) {
+    refuseRefusal(outcome.refusal);
+    refuseError(outcome);
+    return {.lines = {*outcome.shown}};
 }
 
-Lines tableRows(const std::function<void(const models::TableRowSink&)>& table,
-                std::string_view separator) {
-    Lines rows;
-    table([&](std::int32_t radius, double value) {
-        rows.push_back(tasks::tableRow(radius, value, separator));
-    });
-    return rows;
-}
-
-Outcome table(Lines header, const Lines& rows) {
-    header.insert(header.end(), rows.begin(), rows.end());
-    return {.lines = header, .report = header};
+// A parameter window's save button: the lines it puts into the report buffer.
+Outcome saved(tasks::TaskId task, const tasks::SaveOutcome& outcome) {
+    refuseRefusal(outcome.refusal);
+    refuseError(outcome);
+    return reported(task, outcome.report);
 }
 
 // The radial offset parameter window: a radius picked, or its save button's table.
 Outcome offset(const OptionTexts& options, std::string_view separator) {
-    const std::int32_t attenuation = convertInteger(options.text("attenuation"));
-    const std::optional<RadialFibreKind> kind = radialKind(options.text("kind"));
-    if (options.given("radius")) {
-        const std::int32_t radius = pickedRadius(options, attenuation);
-        const double x = models::OffsetForAttenuation(attenuation, radius, chosen(kind));
-        return {.lines = {core::formatGeneral(x, separator)}};
-    }
-    const RadialFibreKind fibre = chosen(kind);
-    const Lines rows = tableRows(
-        [&](const models::TableRowSink& sink) {
-            models::RadialOffsetTable(attenuation, fibre, sink);
-        },
-        separator);
-    return table(
-        tasks::radialTableHeader(options.text("attenuation"), models::fibreKind(fibre).listText),
-        rows);
+    const tasks::Choice kind = radialKind(options.text("kind"));
+    const std::string& attenuation = options.text("attenuation");
+    if (options.given("radius"))
+        return picked(tasks::offsetPick(
+            {.attenuation = attenuation, .radius = options.text("radius"), .kind = kind},
+            separator));
+    return saved(tasks::TaskId::RadialParameter,
+                 tasks::offsetTable({.attenuation = attenuation, .kind = kind}, separator));
 }
 
 // The axial gap parameter window (its one kind, "Многомодовое", chosen).
 Outcome gapTable(const OptionTexts& options, std::string_view separator) {
-    const std::int32_t attenuation = convertInteger(options.text("attenuation"));
-    const std::int32_t n0 = convertInteger(options.text("n0"));
-    const std::int32_t n1 = convertInteger(options.text("n1"));
-    const std::int32_t n2 = convertInteger(options.text("n2"));
-    if (options.given("radius")) {
-        const std::int32_t radius = pickedRadius(options, attenuation);
-        const double z = models::GapForAttenuation(attenuation, radius, n0, n1, n2);
-        return {.lines = {core::formatGeneral(z, separator)}};
-    }
-    const Lines rows = tableRows(
-        [&](const models::TableRowSink& sink) {
-            models::GapTableRows(attenuation, n0, n1, n2, sink);
-        },
-        separator);
-    return table(tasks::gapTableHeader({.attenuation = options.text("attenuation"),
-                                        .medium = options.text("n0"),
-                                        .core = options.text("n1"),
-                                        .cladding = options.text("n2"),
-                                        .kind = gapKindText(GapKind::Multimode)}),
-                 rows);
+    const tasks::GapParameterTexts fields{.attenuation = options.text("attenuation"),
+                                          .medium = options.text("n0"),
+                                          .core = options.text("n1"),
+                                          .cladding = options.text("n2")};
+    if (options.given("radius"))
+        return picked(tasks::gapPick(
+            {.fields = fields, .radius = options.text("radius"), .kindChosen = true}, separator));
+    return saved(tasks::TaskId::GapParameter,
+                 tasks::gapTable(fields, tasks::gapKindTexts[tasks::multimodeKind], separator));
 }
 
 // The tilt parameter window: an attenuation chosen, and its save button's report.
 Outcome tilt(const OptionTexts& options, std::string_view separator) {
-    const double attenuation = convertFloat(options.text("attenuation"), separator);
-    const std::int32_t n0 = convertInteger(options.text("n0"));
-    const std::int32_t n1 = convertInteger(options.text("n1"));
-    const std::int32_t n2 = convertInteger(options.text("n2"));
-    const std::int64_t angle = models::TiltAngleForAttenuation(attenuation, n0, n1, n2);
-    const Lines lines = tasks::tiltReportLines({.attenuation = options.text("attenuation"),
-                                                .medium = options.text("n0"),
-                                                .core = options.text("n1"),
-                                                .cladding = options.text("n2")},
-                                               angle, separator);
-    return {.lines = {tasks::tiltAngleShown(angle, separator)},
-            .report = withEmptyLineBelow(lines)};
+    const tasks::TiltFieldTexts fields{.attenuation = options.text("attenuation"),
+                                       .medium = options.text("n0"),
+                                       .core = options.text("n1"),
+                                       .cladding = options.text("n2")};
+    const Outcome shown = picked(tasks::tiltPick(fields, separator));
+    return {.lines = shown.lines,
+            .report =
+                saved(tasks::TaskId::TiltParameter, tasks::tiltReport(fields, separator)).report};
 }
-
-using CurveComputation = std::function<void(const models::CurvePointSink&)>;
 
 // The curves of whole-number fields take no separator.
-CurveComputation radialCurve(const OptionTexts& options, std::string_view) {
-    const std::int32_t radius = convertInteger(options.text("radius"));
-    // The offset is converted too, though the curve does not use it.
-    static_cast<void>(convertInteger(options.text("offset")));
-    const RadialFibreKind kind = chosen(radialKind(options.text("kind")));
-    return [=](const models::CurvePointSink& sink) { models::RadialLossCurve(radius, kind, sink); };
+tasks::CurveSource radialCurve(const OptionTexts& options, std::string_view) {
+    return tasks::radialCurveSource(radialFields(options), radialKind(options.text("kind")));
 }
 
-CurveComputation gapCurve(const OptionTexts& options, std::string_view) {
-    // Every curve starts at a gap of 0, so the gap is not read.
-    const std::int32_t a = convertInteger(options.text("radius"));
-    const std::int32_t n0 = convertInteger(options.text("n0"));
-    const std::int32_t n1 = convertInteger(options.text("n1"));
-    const std::int32_t n2 = convertInteger(options.text("n2"));
-    if (chosen(gapKind(options.text("kind"))) == GapKind::SingleMode)
-        return [=](const models::CurvePointSink& sink) { models::SingleModeGapLossCurve(a, sink); };
-    return [=](const models::CurvePointSink& sink) {
-        models::MultimodeGapLossCurve(a, n0, n1, n2, sink);
-    };
+tasks::CurveSource gapCurve(const OptionTexts& options, std::string_view) {
+    return tasks::gapCurveSource(gapFields(options), gapKind(options.text("kind")));
 }
 
-CurveComputation angularCurve(const OptionTexts& options, std::string_view separator) {
-    const FloatIndices indices = floatIndices(options, separator);
-    return [=](const models::CurvePointSink& sink) {
-        models::AngularLossCurve(indices.n0, indices.n1, indices.n2, sink);
-    };
+tasks::CurveSource angularCurve(const OptionTexts& options, std::string_view separator) {
+    return tasks::angularCurveSource(angularFields(options), separator);
 }
 
-Outcome curvePoints(const CurveComputation& computation, const tasks::CurveTitles& titles, bool csv,
-                    std::string_view separator) {
-    std::vector<tasks::CurvePoint> points;
-    computation([&](double x, double y) { points.push_back({x, y}); });
-    if (points.empty())
-        throw Notice{std::string(emptyCurveNotice)};
-    if (csv)
-        return {.csv = tasks::curveCsv(titles.bottomAxis, tasks::leftAxisTitle, points, separator)};
-    Outcome outcome;
-    outcome.lines.reserve(points.size());
-    for (const tasks::CurvePoint& point : points)
-        outcome.lines.push_back(tasks::curvePointLine(point, separator));
-    return outcome;
+// Standard output refused the bytes (a full disk; a closed pipe where SIGPIPE is ignored).
+struct OutputFailed {};
+
+// A curve's points written as the model hands them over. On a fault the points before it are
+// written, as the graph window shows them, and the fault goes on. Without a kind the window
+// draws an empty curve; here that is the fibre kind notice, after the fields have converted.
+void writeCurve(const tasks::CurveSource& source, tasks::CurveFormat format,
+                std::string_view separator, const tasks::CurveWriter::BlockWrite& writeBlock) {
+    tasks::CurveWriter writer(format, source.titles, separator, writeBlock);
+    try {
+        source.points(
+            [&](std::span<const double> x, std::span<const double> y) { writer.write(x, y); });
+    } catch (const core::CommandError&) {
+        writer.finish();
+        throw;
+    }
+    if (!source.kindChosen)
+        throw Notice{std::string(tasks::fibreKindNotice)};
+    if (writer.pointCount() == 0)
+        throw Notice{std::string(tasks::emptyCurveNotice)};
+    writer.finish();
 }
 
 std::size_t editDistance(std::string_view from, std::string_view to) {
@@ -402,8 +334,8 @@ std::string suggestion(std::string_view given, const std::vector<std::string>& n
 }
 
 using TaskRun = Outcome (*)(const OptionTexts& options, std::string_view separator);
-// Reads a graph request's options and returns how to compute its curve.
-using CurveRead = CurveComputation (*)(const OptionTexts& options, std::string_view separator);
+// Reads a graph request's options: the curve's titles and how to compute it.
+using CurveRead = tasks::CurveSource (*)(const OptionTexts& options, std::string_view separator);
 
 struct TaskCommand {
     std::string_view name;
@@ -413,7 +345,6 @@ struct TaskCommand {
 struct CurveCommand {
     std::string_view name;
     CurveRead read;
-    const tasks::CurveTitles* titles;
 };
 
 constexpr std::array taskRuns{
@@ -423,9 +354,9 @@ constexpr std::array taskRuns{
 };
 
 constexpr std::array curveReads{
-    CurveCommand{"radial", radialCurve, &tasks::radialCurveTitles},
-    CurveCommand{"gap", gapCurve, &tasks::gapCurveTitles},
-    CurveCommand{"angular", angularCurve, &tasks::angularCurveTitles},
+    CurveCommand{"radial", radialCurve},
+    CurveCommand{"gap", gapCurve},
+    CurveCommand{"angular", angularCurve},
 };
 
 constexpr std::string_view curveWord = "curve";
@@ -632,19 +563,32 @@ std::string separatorOf(const OptionTexts& common, std::string_view localeSepara
 }
 
 std::string outputBytes(const Outcome& outcome, bool report) {
-    if (outcome.csv)
-        return *outcome.csv;
     return report ? core::reportBytes(*outcome.report) : joinedLines(outcome.lines);
 }
 
-Outcome runCommand(const CommandLine& line, std::string_view separator) {
-    if (line.curve) {
-        const CurveCommand& curve = *named(curveReads, line.command->name);
-        return curvePoints(curve.read(line.options, separator), *curve.titles,
-                           line.options.given("csv"), separator);
+// A curve to standard output or into --output's file block by block; the file is replaced only
+// once the curve is whole.
+void runCurve(const CommandLine& line, std::string_view separator, std::ostream& out) {
+    const tasks::CurveSource source =
+        named(curveReads, line.command->name)->read(line.options, separator);
+    if (line.common.given("report"))
+        throw UsageError(std::string(noReportRefusal));
+    const tasks::CurveFormat format =
+        line.options.given("csv") ? tasks::CurveFormat::Csv : tasks::CurveFormat::Text;
+    if (line.common.given("output")) {
+        // "-" writes to standard output itself: what went there before comes first.
+        out.flush();
+        core::writeFileAtomically(std::string(line.common.text("output")),
+                                  [&](const std::function<void(std::string_view)>& write) {
+                                      writeCurve(source, format, separator, write);
+                                  });
+        return;
     }
-    const TaskCommand& task = *named(taskRuns, line.command->name);
-    return task.run(line.options, separator);
+    writeCurve(source, format, separator, [&](std::string_view block) {
+        out.write(block.data(), static_cast<std::streamsize>(block.size()));
+        if (!out)
+            throw OutputFailed{};
+    });
 }
 
 void refuseConflicts(const CommandLine& line) {
@@ -669,15 +613,22 @@ int runParsed(const CommandLine& line, std::string_view localeSeparator, std::os
     refuseConflicts(line);
     const OptionTexts& common = line.common;
     const std::string separator = separatorOf(common, localeSeparator);
+    if (line.curve) {
+        runCurve(line, separator, out);
+        return 0;
+    }
     const bool report = common.given("report");
-    const Outcome outcome = runCommand(line, separator);
+    const Outcome outcome = named(taskRuns, line.command->name)->run(line.options, separator);
     if (report && !outcome.report)
-        throw UsageError("--report: эта команда с этими параметрами не пишет отчёт");
+        throw UsageError(std::string(noReportRefusal));
     const std::string bytes = outputBytes(outcome, report);
-    if (common.given("output"))
+    if (common.given("output")) {
+        // "-" writes to standard output itself: what went there before comes first.
+        out.flush();
         core::writeFileAtomically(std::string(common.text("output")), bytes);
-    else
+    } else {
         out << bytes;
+    }
     return 0;
 }
 
@@ -781,6 +732,8 @@ int runBatch(const CommandLine& batch, std::string_view localeSeparator, std::is
             if (line.isBatch())
                 throw UsageError("batch не выполняется внутри batch");
             status = runLine(line, localeSeparator, out, report);
+            if (!out)
+                throw OutputFailed{};
         } catch (const UsageError& error) {
             report(validUtf8(error.what()), true);
             status = 2;
@@ -805,8 +758,9 @@ void refuseBatchOptions(const CommandLine& batch) {
 
 } // namespace
 
-int run(const std::vector<std::string>& arguments, std::string_view localeSeparator,
-        std::istream& in, std::ostream& out, std::ostream& err) {
+int run(const std::vector<std::string>& arguments, std::string_view localeSymbol, std::istream& in,
+        std::ostream& out, std::ostream& err) {
+    const std::string_view localeSeparator = core::usableDecimalSeparator(localeSymbol);
     const FailureReport report = [&](std::string_view message, bool usage) {
         if (usage)
             err << programName() << ": " << message << "\nСправка: " << programName()
@@ -823,6 +777,9 @@ int run(const std::vector<std::string>& arguments, std::string_view localeSepara
     } catch (const UsageError& error) {
         report(validUtf8(error.what()), true);
         return 2;
+    } catch (const OutputFailed&) {
+        // The caller sees the failed stream and says so.
+        return 1;
     }
 }
 

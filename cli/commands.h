@@ -3,8 +3,9 @@
 #pragma once
 
 // attenuator-cli as a function: the arguments (UTF-8, without the program name), the decimal
-// separator of the user's locale and the three streams (standard input for batch); returns the
-// exit status (0 done, 1 an error of the calculation, 2 a usage error).
+// symbol of the user's locale (anything but "." and "," taken as ".") and the three streams
+// (standard input for batch); returns the exit status (0 done, 1 an error of the calculation, 2 a
+// usage error).
 
 #include <istream>
 #include <ostream>
@@ -14,7 +15,7 @@
 
 namespace cli {
 
-int run(const std::vector<std::string>& arguments, std::string_view localeSeparator,
-        std::istream& in, std::ostream& out, std::ostream& err);
+int run(const std::vector<std::string>& arguments, std::string_view localeSymbol, std::istream& in,
+        std::ostream& out, std::ostream& err);
 
 } // namespace cli

@@ -3,16 +3,14 @@
 #include "cli/help.h"
 
 #include "cli/command_table.h"
-#include "models/fibre_kinds.h"
 #include "tasks/field_rules.h"
-#include "tasks/task_texts.h"
+#include "tasks/kind_texts.h"
 
 namespace cli {
 
 namespace {
 
 constexpr std::string_view usageLine = "attenuator-cli КОМАНДА [ПАРАМЕТРЫ]";
-constexpr std::string_view curveUsage = "curve radial|gap|angular";
 constexpr std::string_view batchUsage = "batch [ФАЙЛ]";
 constexpr std::string_view curveSummary =
     "точки кривой графика окна, по одной на строку: x, табуляция, y";
@@ -25,6 +23,11 @@ constexpr std::string_view radialKindsNote =
     "четвёртого два пробела перед «учетом»):";
 constexpr std::string_view gapKindsNote =
     "Виды волокна осевого зазора (--kind команд gap и curve gap):";
+constexpr std::string_view environmentNote =
+    "Десятичный разделитель ввода и вывода — разделитель локали, заданной первой из LC_ALL, "
+    "LC_NUMERIC и LANG (локаль должна быть установлена, locale -a), как в окнах программы; "
+    "разделитель, отличный от «.» и «,», заменяется на «.». Параметр --separator задаёт его "
+    "явно.";
 constexpr std::string_view exitNote =
     "Код завершения: 0 — успех; 1 — ошибка расчёта (текст окна ошибки или сообщения — в "
     "стандартный поток ошибок); 2 — ошибка в параметрах командной строки.";
@@ -102,24 +105,36 @@ void appendCommand(std::string& text, std::string_view usage, const CommandEntry
     text += "    Пример: " + std::string(command.example) + "\n";
 }
 
+// "curve radial|gap|angular": the curves of the graph requests.
+std::string curveUsage() {
+    std::string usage = "curve ";
+    for (const CommandEntry& curve : curveCommands())
+        usage += (usage.ends_with(' ') ? "" : "|") + std::string(curve.name);
+    return usage;
+}
+
 void appendCurves(std::string& text) {
-    text += wrapped("  " + std::string(curveUsage) + " — ", curveSummary, optionIndent);
+    text += wrapped("  " + curveUsage() + " — ", curveSummary, optionIndent);
     for (const CommandEntry& curve : curveCommands())
         appendCommand(text, "curve " + std::string(curve.name), curve);
+}
+
+std::string gapKindsText() {
+    std::string text(gapKindsNote);
+    for (std::size_t index = 0; index < gapKindNames.size(); ++index)
+        text += (index == 0 ? " " : "; ") + std::to_string(index + 1) + ", " +
+                std::string(gapKindNames[index]) + " или " +
+                std::string(tasks::gapKindTexts[index]);
+    return text + ".";
 }
 
 // The names --kind takes.
 void appendKinds(std::string& text) {
     text += "\n" + wrapped("", radialKindsNote, 0);
-    for (const models::FibreKindDescriptor& kind : models::fibreKinds)
-        text += wrapped("  " + std::to_string(static_cast<int>(kind.kind) + 1) + "  ",
-                        kind.menuText, 5);
-    std::string gapKinds(gapKindsNote);
-    for (std::size_t index = 0; index < gapKindNames.size(); ++index)
-        gapKinds += (index == 0 ? " " : "; ") + std::to_string(index + 1) + ", " +
-                    std::string(gapKindNames[index]) + " или " +
-                    std::string(tasks::gapKindTexts[index]);
-    text += wrapped("", gapKinds + ".", 0);
+    const std::span<const tasks::RadialKindTexts> kinds = tasks::radialKindTexts();
+    for (std::size_t index = 0; index < kinds.size(); ++index)
+        text += wrapped("  " + std::to_string(index + 1) + "  ", kinds[index].menuText, 5);
+    text += wrapped("", gapKindsText(), 0);
 }
 
 const CommandEntry* taskNamed(std::string_view name) {
@@ -194,20 +209,31 @@ std::string helpText(std::string_view command) {
     return text;
 }
 
-std::string manualPage(std::string_view version) {
-    std::string page = ".TH ATTENUATOR\\-CLI 1 \"\" \"" + roff(version) +
+std::string manualPage(std::string_view version, std::string_view date) {
+    std::string page = ".TH ATTENUATOR\\-CLI 1 \"" + roff(date) + "\" \"" + roff(version) +
                        "\" \"Команды пользователя\"\n.SH ИМЯ\n" + roff(programName()) + " \\- " +
                        roff(programSummary()) + "\n.SH СИНТАКСИС\n.B " + roff(usageLine) +
                        "\n.SH ОПИСАНИЕ\n" + roff(valuesNote) + "\n.SH КОМАНДЫ\n";
     for (const CommandEntry& task : taskCommands())
         appendManualCommand(page, task.name, task);
-    page += ".SS " + roff(curveUsage) + "\n" + roff(curveSummary) + ".\n";
+    page += ".SS " + roff(curveUsage()) + "\n" + roff(curveSummary) + ".\n";
     for (const CommandEntry& curve : curveCommands())
         appendManualCommand(page, "curve " + std::string(curve.name), curve);
+    appendManualCommand(page, batchUsage, batchCommand());
+    page += ".SS " + roff("Виды волокна") + "\n" + roff(radialKindsNote) + "\n.RS\n";
+    const std::span<const tasks::RadialKindTexts> kinds = tasks::radialKindTexts();
+    for (std::size_t index = 0; index < kinds.size(); ++index)
+        page += ".TP 4\n" + std::to_string(index + 1) + "\n" + roff(kinds[index].menuText) + "\n";
+    page += ".RE\n.PP\n" + roff(gapKindsText()) + "\n";
     page += ".SH ОБЩИЕ ПАРАМЕТРЫ\n";
     appendManualOptions(page, commonOptions());
     page += ".SH КОД ЗАВЕРШЕНИЯ\n" + roff(exitNote) + "\n";
-    return page;
+    page += ".SH ОКРУЖЕНИЕ\n.TP\n.BR LC_ALL \", \" LC_NUMERIC \", \" LANG\n" +
+            roff(environmentNote) + "\n";
+    page += ".SH СМОТРИТЕ ТАКЖЕ\n.BR attenuator (1),\n.BR locale (1),\n.BR locale (7)\n";
+    // UTF-8, as man-db's preconv reads it (the coding line says so): the NAME line stays
+    // readable text for lexgrog, so whatis and apropos find the page.
+    return "'\\\" -*- coding: UTF-8 -*-\n" + page;
 }
 
 } // namespace cli

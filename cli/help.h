@@ -13,7 +13,8 @@ namespace cli {
 // The whole help, or one command's when `command` names one ("curve" included).
 std::string helpText(std::string_view command = {});
 
-// The manual page attenuator-cli.1 (roff, UTF-8).
-std::string manualPage(std::string_view version);
+// The manual page attenuator-cli.1 (roff; its non-ASCII characters as groff escapes), dated
+// `date` (YYYY-MM-DD).
+std::string manualPage(std::string_view version, std::string_view date);
 
 } // namespace cli

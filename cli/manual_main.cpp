@@ -6,7 +6,12 @@
 
 #include <iostream>
 
-int main() {
-    std::cout << cli::manualPage(tasks::programVersion());
+// The date of the page (YYYY-MM-DD) is the argument.
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: attenuator-cli-manual YYYY-MM-DD\n";
+        return 2;
+    }
+    std::cout << cli::manualPage(tasks::programVersion(), argv[1]);
     return std::cout.good() ? 0 : 1;
 }

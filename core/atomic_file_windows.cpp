@@ -35,6 +35,22 @@ std::string utf8(std::wstring_view text) {
     return converted;
 }
 
+// The name as the system takes it whole: a full path with the "\\?\" prefix, so that no
+// MAX_PATH limit stands below the folder's own (a name of 255 characters in a deep folder).
+// Device names (NUL, CON) come back as the system's own "\\.\" names.
+std::wstring systemName(const std::wstring& path) {
+    const DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    if (size == 0)
+        return path;
+    std::wstring full(size, L'\0');
+    full.resize(GetFullPathNameW(path.c_str(), size, full.data(), nullptr));
+    if (full.starts_with(LR"(\\?\)") || full.starts_with(LR"(\\.\)"))
+        return full;
+    if (full.starts_with(LR"(\\)"))
+        return LR"(\\?\UNC\)" + full.substr(2);
+    return LR"(\\?\)" + full;
+}
+
 // The system's message for an error code (GetLastError) in the user's language.
 std::string systemReason(DWORD error) {
     wchar_t* text = nullptr;
@@ -96,9 +112,11 @@ bool writeAll(HANDLE file, std::string_view bytes) {
     return true;
 }
 
-void writeInPlace(const std::string& path, HANDLE file, std::string_view bytes) {
-    if (!writeAll(file, bytes))
-        failToWrite(path, GetLastError());
+void writeInPlace(const std::string& path, HANDLE file, const ByteSource& bytes) {
+    bytes([&](std::string_view piece) {
+        if (!writeAll(file, piece))
+            failToWrite(path, GetLastError());
+    });
 }
 
 std::wstring freshHiddenName(const std::wstring& target) {
@@ -106,7 +124,7 @@ std::wstring freshHiddenName(const std::wstring& target) {
     std::wstring name = L".attenuator-";
     for (unsigned long long value = numbers(); value != 0; value /= 36)
         name += L"0123456789abcdefghijklmnopqrstuvwxyz"[value % 36];
-    const std::size_t separator = target.find_last_of(L"\\/:");
+    const std::size_t separator = target.find_last_of(L'\\');
     return (separator == std::wstring::npos ? L"" : target.substr(0, separator + 1)) + name;
 }
 
@@ -166,8 +184,12 @@ public:
     }
 
     // The whole file, flushed to the disk and closed.
-    void fill(const std::string& path, std::string_view bytes) {
-        if (!writeAll(file_.get(), bytes) || !FlushFileBuffers(file_.get()))
+    void fill(const std::string& path, const ByteSource& bytes) {
+        bytes([&](std::string_view piece) {
+            if (!writeAll(file_.get(), piece))
+                failToWrite(path, removeAfterFailure());
+        });
+        if (!FlushFileBuffers(file_.get()))
             failToWrite(path, removeAfterFailure());
         file_.reset();
     }
@@ -203,14 +225,14 @@ private:
 
 } // namespace
 
-void writeFileAtomically(const std::string& path, std::string_view bytes) {
+void writeFileAtomically(const std::string& path, const ByteSource& bytes) {
     if (path.find('\0') != std::string::npos)
         failToCreate(path, ERROR_INVALID_NAME);
     if (path == standardOutputName) {
         writeInPlace(path, GetStdHandle(STD_OUTPUT_HANDLE), bytes);
         return;
     }
-    const std::wstring target = wide(path);
+    const std::wstring target = systemName(wide(path));
     bool replacing = false;
     {
         // Opening for writing asks what the system asks of a writer: a folder, a read-only file

@@ -46,6 +46,8 @@ public:
     // target's (armingEmptiesName). The caller then shows the dialog.
     void armReportTarget(SaveTarget target, toolkit::ReportBuffer& buffer);
     bool isArmed(SaveTarget target) const;
+    // The name field of a target.
+    QLineEdit* nameField(SaveTarget which) const { return target(which).nameField; }
 
     void BitBtn1Click();
     void Edit1KeyPress(char32_t& key);

@@ -9,11 +9,13 @@
 #include "toolkit/number_text.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QWindow>
@@ -170,42 +172,94 @@ void TForm4::copyData() {
     QGuiApplication::clipboard()->setText(chart_export::clipboardText(*Chart1));
 }
 
-void TForm4::exportChart() {
-    struct Choice {
-        const char* filter;
-        const char* suffix;
-        chart_export::FileType type;
-    };
-    static constexpr std::array choices{
-        Choice{"Рисунок PNG (*.png)", "png", chart_export::FileType::Png},
+namespace {
+
+struct ExportChoice {
+    const char* filter;
+    const char* suffix;
+    chart_export::FileType type;
+};
+
+constexpr std::array exportChoices{
+    ExportChoice{"Рисунок PNG (*.png)", "png", chart_export::FileType::Png},
 #ifndef ATTENUATOR_WITHOUT_SVG
-        Choice{"Рисунок SVG (*.svg)", "svg", chart_export::FileType::Svg},
+    ExportChoice{"Рисунок SVG (*.svg)", "svg", chart_export::FileType::Svg},
 #endif
-        Choice{"Данные CSV (*.csv)", "csv", chart_export::FileType::Csv},
-    };
-    QFileDialog dialog(this, "Экспорт", exportFolder);
-    dialog.setObjectName("ExportDialog");
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    QStringList filters;
-    for (const Choice& choice : choices)
-        filters.append(QString::fromUtf8(choice.filter));
-    dialog.setNameFilters(filters);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    ExportChoice{"Данные CSV (*.csv)", "csv", chart_export::FileType::Csv},
+};
+
+const ExportChoice& choiceOfFilter(const QString& filter) {
+    const auto chosen =
+        std::find_if(exportChoices.begin(), exportChoices.end(), [&](const ExportChoice& choice) {
+            return filter == QString::fromUtf8(choice.filter);
+        });
+    return chosen != exportChoices.end() ? *chosen : exportChoices.front();
+}
+
+// The desktop's save dialog; a name typed without a suffix gets the chosen type's before the
+// dialog asks whether an existing file may be replaced.
+class ExportDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        setDefaultSuffix(QString::fromUtf8(choiceOfFilter(selectedNameFilter()).suffix));
+        QFileDialog::accept();
+    }
+};
+
+} // namespace
+
+void TForm4::exportChart() {
+    // Given again when the dialog opens again after a "No".
+    QString typed;
+    QString typeFilter;
+    for (;;) {
+        ExportDialog dialog(this, "Экспорт", exportFolder);
+        dialog.setObjectName("ExportDialog");
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        QStringList filters;
+        for (const ExportChoice& choice : exportChoices)
+            filters.append(QString::fromUtf8(choice.filter));
+        dialog.setNameFilters(filters);
+        if (!typed.isEmpty()) {
+            dialog.selectNameFilter(typeFilter);
+            dialog.selectFile(typed);
+        }
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return;
+        QString path = dialog.selectedFiles().front();
+        exportFolder = QFileInfo(path).absolutePath();
+        typed = QFileInfo(path).fileName();
+        typeFilter = dialog.selectedNameFilter();
+        // The name's own suffix decides, else the chosen type, whose suffix it then gets.
+        const QString suffix = QFileInfo(path).suffix().toLower();
+        const auto named =
+            std::find_if(exportChoices.begin(), exportChoices.end(),
+                         [&](const ExportChoice& choice) { return suffix == choice.suffix; });
+        const ExportChoice& chosen =
+            named != exportChoices.end() ? *named : choiceOfFilter(dialog.selectedNameFilter());
+        if (named == exportChoices.end()) {
+            path += QString(".") + chosen.suffix;
+            // The dialog asked about the name as typed, not about this one.
+            if (!mayReplace(dialog.windowTitle(), path))
+                continue;
+        }
+        chart_export::writeFile(path, chosen.type, *Chart1, Chart1->devicePixelRatioF());
         return;
-    QString path = dialog.selectedFiles().front();
-    exportFolder = QFileInfo(path).absolutePath();
-    // The name's own suffix decides, else the chosen type, whose suffix it then gets.
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    const Choice* chosen =
-        &choices.at(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())));
-    const auto named = std::find_if(choices.begin(), choices.end(),
-                                    [&](const Choice& choice) { return suffix == choice.suffix; });
-    if (named != choices.end())
-        chosen = &*named;
-    else
-        path += QString(".") + chosen->suffix;
-    chart_export::writeFile(path, chosen->type, *Chart1, Chart1->devicePixelRatioF());
+    }
+}
+
+bool TForm4::mayReplace(const QString& title, const QString& path) {
+    if (!QFileInfo::exists(path))
+        return true;
+    // The file dialog's own question, in its words and translation.
+    const QString question =
+        QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+            .arg(QFileInfo(path).fileName());
+    return QMessageBox::warning(this, title, question, QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::No) == QMessageBox::Yes;
 }
 
 void TForm4::showOver(QWidget* requester) {

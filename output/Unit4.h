@@ -66,6 +66,8 @@ private:
     // Names every shown curve in the legend by its parameters that differ between them.
     void nameCurves();
     void updateCurveCommands();
+    // True when `path` is free, or the user agrees to replace the file there.
+    bool mayReplace(const QString& title, const QString& path);
 
     QPointer<QWidget> requester_;
     QStringList requestedParameters_;

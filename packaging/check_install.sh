@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the build into a temporary prefix and checks the tree, the menu entry and the
-# metainfo (with their validators), then builds the Debian package and checks its contents
-# and dependencies.   check_install.sh BUILD_DIR APP_ID
+# Installs the build into a temporary prefix under umask 077 and checks the tree, its modes, the
+# menu entry and the metainfo (with their validators), then builds the two Debian packages and
+# checks how the files are split between them and what each depends on.
+#   check_install.sh BUILD_DIR APP_ID
 set -euo pipefail
 build=$1
 id=$2
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() {
@@ -14,35 +17,56 @@ fail() {
     exit 1
 }
 
-expected=(
-    bin/attenuator
+help_dir=share/help/ru/attenuator
+# What each package holds; attenuator-cli's completion files come on top of its list.
+cli_files=(
     bin/attenuator-cli
-    share/man/man1/attenuator-cli.1
-    share/attenuator/help/help.html
+    share/man/man1/attenuator-cli.1.gz
+    share/doc/attenuator-cli/copyright
+    share/doc/attenuator-cli/changelog.gz
+    share/lintian/overrides/attenuator-cli
+)
+cli_completion='^share/(bash-completion/completions|zsh/vendor-completions)/'
+gui_files=(
+    bin/attenuator
+    share/man/man1/attenuator.1.gz
+    share/doc/attenuator/copyright
+    share/doc/attenuator/changelog.gz
+    share/lintian/overrides/attenuator
+    "$help_dir/help.html"
     "share/applications/$id.desktop"
     "share/metainfo/$id.metainfo.xml"
     "share/icons/hicolor/scalable/apps/$id.svg"
 )
 for size in 16 24 32 48 64 128 256; do
-    expected+=("share/icons/hicolor/${size}x$size/apps/$id.png")
+    gui_files+=("share/icons/hicolor/${size}x$size/apps/$id.png")
 done
 # The help's pictures beside it, where its relative links find them.
-help=$(dirname "$0")/../help
 while read -r picture; do
-    expected+=("share/attenuator/help/$picture")
-done < <(cd "$help" && find pictures -type f | sort)
+    gui_files+=("$help_dir/$picture")
+done < <(cd "$source_dir/help" && find pictures -type f | sort)
 
-# The installed tree: exactly the expected files, the program executable.
+# The installed tree: exactly the expected files, whatever the installing user's umask lets
+# through, folders and programs 0755, the rest 0644.
 prefix=$work/prefix
-cmake --install "$build" --prefix "$prefix" >/dev/null
-diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$prefix" && find . -type f | sed 's|^\./||' | sort) ||
+(umask 077 && cmake --install "$build" --prefix "$prefix" >/dev/null)
+installed=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
+diff <(printf '%s\n' "${cli_files[@]}" "${gui_files[@]}" | sort) <(grep -Ev "$cli_completion" <<<"$installed") ||
     fail "installed files differ from the expected ones (< expected, > installed)"
-[[ -x $prefix/bin/attenuator ]] || fail "bin/attenuator is not executable"
+wrong_modes=$(cd "$prefix" && find . \( -type d ! -perm 0755 \) -o \
+    \( -type f -path './bin/*' ! -perm 0755 \) -o \( -type f ! -path './bin/*' ! -perm 0644 \))
+[[ -z $wrong_modes ]] || fail "modes other than 0755/0644 under umask 077: $wrong_modes"
 "$prefix/bin/attenuator-cli" --version >/dev/null || fail "bin/attenuator-cli does not run"
-grep -q '^\.TH ATTENUATOR' "$prefix/share/man/man1/attenuator-cli.1" || fail "attenuator-cli.1 is no manual page"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/attenuator" --version >/dev/null ||
+    fail "bin/attenuator --version needs a display"
+for page in attenuator attenuator-cli; do
+    zcat "$prefix/share/man/man1/$page.1.gz" | grep -q '^\.TH ATTENUATOR' || fail "$page.1.gz is no manual page"
+    # whatis and apropos read the NAME line through lexgrog.
+    lexgrog "$prefix/share/man/man1/$page.1.gz" >/dev/null || fail "lexgrog cannot read $page.1.gz"
+done
 # The installed help finds every picture and anchor it names.
-"$(dirname "$0")/../tests/help/check_help_document.sh" "$prefix/share/attenuator/help" \
-    "$(dirname "$0")/../tests/help/formulas.tsv" >/dev/null || fail "the installed help document"
+"$source_dir/tests/help/check_help_document.sh" "$prefix/$help_dir" \
+    "$source_dir/tests/help/formulas.tsv" >/dev/null || fail "the installed help document"
 
 # The menu entry starts the installed program and names the installed icon.
 desktop=$prefix/share/applications/$id.desktop
@@ -50,20 +74,40 @@ desktop-file-validate "$desktop" || fail "desktop-file-validate: $desktop"
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
 [[ -x $prefix/bin/${exec_line%% *} ]] || fail "Exec=$exec_line is not an installed program"
 [[ $(sed -n 's/^Icon=//p' "$desktop") == "$id" ]] || fail "Icon= is not $id"
-appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >"$work/appstream" ||
+appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$id.metainfo.xml" >"$work/appstream" ||
     { cat "$work/appstream"; fail "appstreamcli validate"; }
 
-# The Debian package: the same files under /usr, and the run-time packages it needs.
-cpack --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null
-debs=("$work"/package/*.deb)
-[[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || fail "cpack built no single .deb"
-contents=$(dpkg-deb --contents "${debs[0]}" | awk '{ print $6 }')
-for file in "${expected[@]}"; do
-    grep -qx "./usr/$file" <<<"$contents" || fail "the .deb lacks /usr/$file"
+# The Debian packages: each file under /usr in one of them, the command line's without Qt.
+(umask 077 && cpack --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null 2>&1) || fail "cpack"
+arch=$(dpkg --print-architecture)
+cli_deb=$work/package/attenuator-cli_${version}_$arch.deb
+gui_deb=$work/package/attenuator_${version}_$arch.deb
+[[ -f $cli_deb && -f $gui_deb ]] || fail "cpack built no attenuator-cli and attenuator .deb: $(ls "$work/package")"
+contents() { dpkg-deb --contents "$1" | awk '$1 !~ /^d/ { sub(/^\.\/usr\//, "", $6); print $6 }' | sort; }
+diff <(printf '%s\n' "${cli_files[@]}" | sort) <(contents "$cli_deb" | grep -Ev "$cli_completion") ||
+    fail "attenuator-cli's files (< expected, > packaged)"
+diff <(printf '%s\n' "${gui_files[@]}" | sort) <(contents "$gui_deb") ||
+    fail "attenuator's files (< expected, > packaged)"
+diff <(grep -E "$cli_completion" <<<"$installed" || true) <(contents "$cli_deb" | grep -E "$cli_completion" || true) ||
+    fail "the completion files are not all in attenuator-cli"
+
+for deb in "$cli_deb" "$gui_deb"; do
+    wrong_modes=$(dpkg-deb --contents "$deb" | awk '
+        $1 ~ /^d/ && $1 != "drwxr-xr-x" { print $1, $6 }
+        $1 ~ /^-/ && $6 ~ /^\.\/usr\/bin\// && $1 != "-rwxr-xr-x" { print $1, $6 }
+        $1 ~ /^-/ && $6 !~ /^\.\/usr\/bin\// && $1 != "-rw-r--r--" { print $1, $6 }')
+    [[ -z $wrong_modes ]] || fail "$(basename "$deb") built under umask 077 holds: $wrong_modes"
 done
-depends=$(dpkg-deb --field "${debs[0]}" Depends)
-for package in libqt6widgets6 libqt6gui6 qt6-translations-l10n fonts-dejavu-core \
-    fonts-liberation2 fonts-urw-base35 fonts-comic-neue; do
-    grep -qw "$package" <<<"$depends" || fail "the .deb does not depend on $package"
+
+cli_depends=$(dpkg-deb --field "$cli_deb" Depends)
+gui_depends=$(dpkg-deb --field "$gui_deb" Depends)
+grep -qi 'qt' <<<"$cli_depends" && fail "attenuator-cli depends on Qt: $cli_depends"
+grep -q "^attenuator-cli (= $version)," <<<"$gui_depends" ||
+    fail "attenuator does not depend on attenuator-cli (= $version): $gui_depends"
+# The libraries from dpkg-shlibdeps (the SVG export's among them), the rest from the list.
+gui_depends_names=$(tr ',' '\n' <<<"$gui_depends" | sed 's/^ *//; s/ .*//')
+for package in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6svg6 qt6-translations-l10n \
+    fonts-dejavu-core fonts-liberation2 fonts-urw-base35 fonts-comic-neue; do
+    grep -qxF "$package" <<<"$gui_depends_names" || fail "attenuator does not depend on $package"
 done
-echo "install tree, menu entry, metainfo and .deb checked"
+echo "install tree, modes, menu entry, metainfo and both .deb checked"

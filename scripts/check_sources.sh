@@ -4,6 +4,7 @@
 # Checks what the compiler does not: every tracked C++ file formatted by .clang-format, and the
 # layer order: core < models < toolkit < output < windows < app, with tasks/ and cli/ on core/
 # and models/ alone. No folder includes a layer above it, and the pure layers include no Qt.
+# The windows and the command line reach the models through tasks/ alone, but for the curve sink.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -37,6 +38,13 @@ for layer in $pure_layers; do
     [[ -d $layer ]] || continue
     if grep -rnE '#include <Q' "$layer"; then
         echo "The lines above include Qt in $layer/, which stands on standard C++ alone." >&2
+        failed=1
+    fi
+done
+for face in windows cli; do
+    [[ -d $face ]] || continue
+    if grep -rnE '#include "models/' "$face" | grep -vF '#include "models/loss_curve.h"'; then
+        echo "The lines above include a model in $face/, which runs its tasks through tasks/." >&2
         failed=1
     fi
 done

@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The checks of the validating calculation windows, on UTF-8 field texts. A character is a
-// whole code point, so a pasted character outside the basic plane counts as one.
+// The calculation windows' field texts and the checks of the validating ones, on UTF-8 texts. A
+// character is a whole code point, so a pasted character outside the basic plane counts as one.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace tasks {
@@ -14,6 +15,12 @@ std::size_t characterCount(std::string_view text);
 // The first character of a text that is not empty.
 std::string_view firstCharacter(std::string_view text);
 
+// The radial offset calculation window's two fields, as they stand (UTF-8).
+struct RadialFieldTexts {
+    std::string radius; // a, µm
+    std::string offset; // x, µm
+};
+
 // The radial offset window: radius and offset of 1 to 3 characters, the radius not beginning
 // with "0", the offset "0" alone or not beginning with "0". The leading characters are
 // converted first (the radius's, then the offset's), so a non-digit raises ConversionError.
@@ -21,11 +28,11 @@ bool convertAndCheckRadialFields(std::string_view radius, std::string_view offse
 
 // The axial gap window's five fields, as they stand.
 struct GapFieldTexts {
-    std::string_view medium;   // n0
-    std::string_view core;     // n1
-    std::string_view gap;      // z, µm
-    std::string_view radius;   // a, µm
-    std::string_view cladding; // n2
+    std::string medium;   // n0
+    std::string core;     // n1
+    std::string gap;      // z, µm
+    std::string radius;   // a, µm
+    std::string cladding; // n2
 };
 
 // Each index of exactly one character; gap and radius of 1 to 3 characters, the radius not
@@ -33,5 +40,13 @@ struct GapFieldTexts {
 // characters are converted first (the gap's, then the radius's), so a non-digit raises
 // ConversionError.
 bool convertAndCheckGapFields(const GapFieldTexts& fields);
+
+// The angular misalignment calculation window's four fields, as they stand.
+struct AngularFieldTexts {
+    std::string angle;    // θ, degrees
+    std::string medium;   // n0
+    std::string core;     // n1
+    std::string cladding; // n2
+};
 
 } // namespace tasks

@@ -17,15 +17,6 @@ std::string joined(std::initializer_list<std::string_view> parts) {
 
 } // namespace
 
-RadialShownTexts radialShownTexts(const models::RadialAttenuationResult& result,
-                                  std::string_view separator) {
-    return {
-        .efficiency = core::formatGeneral(result.efficiency, separator),
-        .attenuation = result.attenuation ? core::formatGeneral(*result.attenuation, separator)
-                                          : std::string("полное затухание"),
-    };
-}
-
 Lines radialReportLines(std::int32_t radius, std::int32_t offset, std::string_view kindText,
                         std::string_view attenuationShown) {
     return {
@@ -89,8 +80,7 @@ std::string tiltAngleShown(std::int64_t angle, std::string_view separator) {
     return core::formatGeneral(static_cast<double>(angle), separator);
 }
 
-Lines tiltReportLines(const TiltReportTexts& texts, std::int64_t angle,
-                      std::string_view separator) {
+Lines tiltReportLines(const TiltFieldTexts& texts, std::int64_t angle, std::string_view separator) {
     return {
         joined({"Затухание = ", texts.attenuation, " дБ"}),
         joined({"Показатель реломления среды = ", texts.medium}),

@@ -6,10 +6,8 @@
 // field texts as they stand and the model results. Numbers are in the general number format
 // with the given decimal separator.
 
-#include "models/radial_offset.h"
 #include "tasks/field_rules.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,32 +17,16 @@ namespace tasks {
 
 using Lines = std::vector<std::string>;
 
-// The radial offset calculation window: the efficiency and the attenuation as shown.
-struct RadialShownTexts {
-    std::string efficiency;
-    std::string attenuation; // "полное затухание" when the joint passes nothing
-};
-RadialShownTexts radialShownTexts(const models::RadialAttenuationResult& result,
-                                  std::string_view separator);
-// Its four lines: the numbers as converted (0 after a reset), the chosen kind's list text and
-// the attenuation as shown.
+// The radial offset calculation window's four lines: the numbers as converted (0 after a reset),
+// the chosen kind's list text and the attenuation as shown.
 Lines radialReportLines(std::int32_t radius, std::int32_t offset, std::string_view kindText,
                         std::string_view attenuationShown);
-
-// The axial gap windows' kind list: single-mode, multimode.
-inline constexpr std::array<std::string_view, 2> gapKindTexts{"Одномодовое", "Многомодовое"};
 
 // The axial gap calculation window's seven lines.
 Lines gapReportLines(const GapFieldTexts& fields, std::string_view kindText,
                      std::string_view attenuationShown);
 
-// The angular misalignment calculation window's field texts and five lines.
-struct AngularFieldTexts {
-    std::string_view angle;
-    std::string_view medium;
-    std::string_view core;
-    std::string_view cladding;
-};
+// The angular misalignment calculation window's five lines.
 Lines angularReportLines(const AngularFieldTexts& fields, std::string_view attenuationShown);
 
 // One row of an inverse table: the radius, a fixed gap of blanks (so one- and two-digit radii
@@ -66,12 +48,12 @@ Lines gapTableHeader(const GapTableTexts& texts);
 
 // The tilt parameter window: the angle as shown and its five lines.
 std::string tiltAngleShown(std::int64_t angle, std::string_view separator);
-struct TiltReportTexts {
-    std::string_view attenuation;
-    std::string_view medium;
-    std::string_view core;
-    std::string_view cladding;
+struct TiltFieldTexts {
+    std::string attenuation;
+    std::string medium;
+    std::string core;
+    std::string cladding;
 };
-Lines tiltReportLines(const TiltReportTexts& texts, std::int64_t angle, std::string_view separator);
+Lines tiltReportLines(const TiltFieldTexts& texts, std::int64_t angle, std::string_view separator);
 
 } // namespace tasks

@@ -2,19 +2,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/accessibility.h"
 
+#include "core/readout_numbers.h"
+#include "toolkit/chart_summary.h"
+
 #include "toolkit/chart.h"
+#include "toolkit/client_area.h"
 #include "toolkit/controls.h"
-#include "toolkit/form.h"
 #include "toolkit/up_down.h"
 
+#include <QAbstractItemView>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <QTimer>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
+#include <utility>
 
 namespace toolkit {
 
@@ -50,9 +61,11 @@ public:
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        *startOffset = offset;
-        *endOffset = offset;
+    // One run without attributes over the whole text: screen readers split the text into runs
+    // by language, and read nothing of a run that covers no character.
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
         return {};
     }
 
@@ -60,31 +73,206 @@ protected:
     virtual QString shownText() const = 0;
 };
 
-// A label reads as its caption. A result label, named by the caption beside it, reads as that
-// name with the value it shows as its text ("Затухание: 1,042 дБ").
+// Where a character of a one-line text drawn from `origin` (widget coordinates, the top left
+// of the text) lies on the screen.
+QRect characterOnScreen(const QWidget* widget, const QString& text, int offset, QPoint origin) {
+    if (offset < 0 || offset >= text.size())
+        return {};
+    const QFontMetrics metrics(widget->font());
+    const int left = metrics.horizontalAdvance(text.left(offset));
+    const QRect inWidget(origin.x() + left, origin.y(), metrics.horizontalAdvance(text.at(offset)),
+                         metrics.height());
+    return {widget->mapToGlobal(inWidget.topLeft()), inWidget.size()};
+}
+
+// A label reads as the text it shows, a result too: its caption comes from the relation to the
+// caption label and its unit from its description, so each is read once ("Затухание =",
+// "2,41592807812113", "дБ").
 class LabelAccessible : public TextShowingAccessible {
 public:
     explicit LabelAccessible(Label* label)
         : TextShowingAccessible(label, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text kind) const override {
-        const bool named = !label()->accessibleName().isEmpty();
-        switch (kind) {
-        case QAccessible::Name:
-            return named ? label()->accessibleName() : label()->text();
-        case QAccessible::Value:
-            return named ? label()->text() : QString();
-        default:
-            return QAccessibleWidget::text(kind);
-        }
+        if (kind == QAccessible::Name)
+            return label()->accessibleName().isEmpty() ? label()->text()
+                                                       : label()->accessibleName();
+        return QAccessibleWidget::text(kind);
     }
     using TextShowingAccessible::text;
+
+    QRect characterRect(int offset) const override {
+        const QRect contents = label()->contentsRect();
+        const int textHeight = QFontMetrics(label()->font()).height();
+        const int top = label()->alignment() & Qt::AlignTop
+                            ? contents.top()
+                            : contents.top() + (contents.height() - textHeight) / 2;
+        return characterOnScreen(label(), shownText(), offset, {contents.left(), top});
+    }
 
 protected:
     QString shownText() const override { return label()->text(); }
 
 private:
     Label* label() const { return static_cast<Label*>(widget()); }
+};
+
+// A single-line edit: its text read whole, as one run, and editable through assistive
+// technology as through the keyboard.
+class EditAccessible : public QAccessibleWidget,
+                       public QAccessibleTextInterface,
+                       public QAccessibleEditableTextInterface {
+public:
+    explicit EditAccessible(Edit* edit)
+        : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = edit()->isReadOnly();
+        state.editable = !edit()->isReadOnly();
+        state.passwordEdit = edit()->echoMode() != QLineEdit::Normal;
+        state.selectableText = true;
+        return state;
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value)
+            return edit()->displayText();
+        return QAccessibleWidget::text(kind);
+    }
+    using QAccessibleWidget::text;
+
+    QString text(int startOffset, int endOffset) const override {
+        return edit()->displayText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(edit()->displayText().size()); }
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex == 0 && edit()->hasSelectedText()) {
+            *startOffset = edit()->selectionStart();
+            *endOffset = edit()->selectionEnd();
+        }
+    }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override {
+        setSelection(0, startOffset, endOffset);
+    }
+    void removeSelection(int selectionIndex) override {
+        if (selectionIndex == 0)
+            edit()->deselect();
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+        if (selectionIndex == 0)
+            edit()->setSelection(startOffset, endOffset - startOffset);
+    }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    QRect characterRect(int offset) const override {
+        QStyleOptionFrame option;
+        option.initFrom(edit());
+        const QRect contents =
+            edit()->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit());
+        const int textHeight = QFontMetrics(edit()->font()).height();
+        // Qt draws a line edit's text two pixels in from its contents.
+        const QPoint origin(contents.left() + edit()->textMargins().left() + 2,
+                            contents.top() + (contents.height() - textHeight) / 2);
+        return characterOnScreen(edit(), edit()->displayText(), offset, origin);
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+    void deleteText(int startOffset, int endOffset) override {
+        edit()->setSelection(startOffset, endOffset - startOffset);
+        edit()->del();
+    }
+    void insertText(int offset, const QString& text) override {
+        edit()->setCursorPosition(offset);
+        edit()->insert(text);
+    }
+    void replaceText(int startOffset, int endOffset, const QString& text) override {
+        edit()->setSelection(startOffset, endOffset - startOffset);
+        edit()->insert(text);
+    }
+
+private:
+    Edit* edit() const { return static_cast<Edit*>(widget()); }
+};
+
+// A drop-down list without an edit part reads as its name, then its chosen item: the item is
+// its value and its text, where screen readers look for the value of a list (without a name
+// of its own it is named by the item, as Qt names lists). Its list of items is its one child;
+// pressing it opens the list.
+class DropDownListAccessible : public TextShowingAccessible {
+public:
+    explicit DropDownListAccessible(QComboBox* list)
+        : TextShowingAccessible(list, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && !list()->accessibleName().isEmpty())
+            return list()->accessibleName();
+        if (kind == QAccessible::Name || kind == QAccessible::Value)
+            return list()->currentText();
+        return QAccessibleWidget::text(kind);
+    }
+    using TextShowingAccessible::text;
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = list()->view()->isVisible();
+        state.collapsed = !state.expanded;
+        state.hasPopup = true;
+        return state;
+    }
+
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child != nullptr && child->object() == list()->view() ? 0 : -1;
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{showMenuAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == showMenuAction() || action == pressAction())
+            list()->showPopup();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+    QRect characterRect(int offset) const override {
+        QStyleOptionComboBox option;
+        option.initFrom(list());
+        const QRect field = list()->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                            QStyle::SC_ComboBoxEditField, list());
+        const int textHeight = QFontMetrics(list()->font()).height();
+        return characterOnScreen(list(), shownText(), offset,
+                                 {field.left(), field.top() + (field.height() - textHeight) / 2});
+    }
+
+protected:
+    QString shownText() const override { return list()->currentText(); }
+
+private:
+    QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
 };
 
 // A spin button reads as the field it steps: its name, unit and number, its range, and the
@@ -135,27 +323,16 @@ private:
     UpDown* upDown() const { return static_cast<UpDown*>(widget()); }
 };
 
-// Six significant digits; the exponent as the windows write it ("9,26505E-5").
-QString chartNumber(double value, const QString& decimalSeparator) {
-    static const QRegularExpression exponent(QStringLiteral("e\\+?(-?)0*(\\d)"));
-    return QString::number(value, 'g', 6)
-        .replace('.', decimalSeparator)
-        .replace(exponent, QStringLiteral("E\\1\\2"));
-}
-
-// One axis of the summary: its title and, with points, the range of their values on it.
-QString axisSummary(const QString& axis, const QString& title,
-                    std::optional<std::pair<double, double>> range,
-                    const QString& decimalSeparator) {
-    QStringList parts;
-    if (!title.isEmpty())
-        parts << title;
-    if (range)
-        parts << "от " + chartNumber(range->first, decimalSeparator) + " до " +
-                     chartNumber(range->second, decimalSeparator);
-    if (parts.isEmpty())
-        return {};
-    return axis + ": " + parts.join(", ") + ".";
+// The decimals that the abscissas of the shown curves need, the most of any curve.
+int shownAbscissaDecimals(const std::vector<const LineSeries*>& shown) {
+    int decimals = 0;
+    for (const LineSeries* series : shown) {
+        const std::vector<QPointF>& points = series->points();
+        decimals = std::max(decimals, points.size() > 1
+                                          ? core::abscissaDecimals(points[0].x(), points[1].x())
+                                          : core::abscissaDecimals(points[0].x()));
+    }
+    return decimals;
 }
 
 // The chart reads as its title, and describes what it shows: the axis titles, the ranges of the
@@ -192,26 +369,100 @@ private:
     Chart* chart() const { return static_cast<Chart*>(widget()); }
 
     QString summary() const {
+        const std::vector<const LineSeries*> shown = chart()->shownSeries();
+        std::vector<std::string> names;
         std::size_t count = 0;
-        for (const auto& series : chart()->allSeries())
+        for (const LineSeries* series : shown) {
+            names.push_back(series->name().toStdString());
             count += series->count();
-        const std::optional<ValueRange> range = chart()->pointRange();
-        std::optional<std::pair<double, double>> xRange;
-        std::optional<std::pair<double, double>> yRange;
-        if (range) {
-            xRange = std::pair{range->lowestX, range->highestX};
-            yRange = std::pair{range->lowestY, range->highestY};
         }
-        const QString& separator = chart()->decimalSeparator();
-        QStringList summary{
-            axisSummary("Ось x", chart()->bottomAxisTitle(), xRange, separator),
-            axisSummary("Ось y", chart()->leftAxisTitle(), yRange, separator),
-            "Точек: " + QString::number(count) + ".",
-        };
-        summary.removeAll(QString());
-        return summary.join(' ');
+        SummaryAxis x{.title = chart()->bottomAxisTitle().toStdString()};
+        SummaryAxis y{.title = chart()->leftAxisTitle().toStdString()};
+        if (const std::optional<ValueRange> range = chart()->pointRange()) {
+            x.lowest = range->lowestX;
+            x.highest = range->highestX;
+            y.lowest = range->lowestY;
+            y.highest = range->highestY;
+        }
+        return QString::fromStdString(
+            chartSummary(names, x, shown.empty() ? 0 : shownAbscissaDecimals(shown), y, count,
+                         chart()->decimalSeparator().toStdString()));
     }
 };
+
+// A window's announcements: a notification that is never drawn, whose name is the latest
+// message. Screen readers read a notification as it shows, wherever the focus is.
+class Announcer : public QObject {
+public:
+    static constexpr const char* objectNameOfOne = "toolkit announcer";
+
+    explicit Announcer(QWidget* window)
+        : QObject(window) {
+        setObjectName(objectNameOfOne);
+    }
+
+    static Announcer& of(QWidget* window) {
+        for (QObject* child :
+             window->findChildren<QObject*>(objectNameOfOne, Qt::FindDirectChildrenOnly))
+            if (auto* announcer = dynamic_cast<Announcer*>(child))
+                return *announcer;
+        return *new Announcer(window);
+    }
+
+    void add(const QString& message) {
+        if (pending_.isEmpty())
+            QTimer::singleShot(0, this, [this] { flush(); });
+        pending_ << message;
+    }
+    const QString& message() const { return message_; }
+    QWidget* window() const { return static_cast<QWidget*>(parent()); }
+
+private:
+    void flush();
+
+    QStringList pending_;
+    QString message_;
+};
+
+class AnnouncerAccessible : public QAccessibleObject {
+public:
+    explicit AnnouncerAccessible(Announcer* announcer)
+        : QAccessibleObject(announcer) {}
+
+    // The application's, not the window's: a reader reads no window around it.
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(qApp);
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? announcer()->message() : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    Announcer* announcer() const { return static_cast<Announcer*>(object()); }
+};
+
+void Announcer::flush() {
+    message_ = pending_.join(". ");
+    pending_.clear();
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(this);
+    if (interface == nullptr) {
+        interface = new AnnouncerAccessible(this);
+        QAccessible::registerAccessibleInterface(interface);
+    }
+    // The name first, so that a reader's copy of it is the new message when it reads it.
+    QAccessibleEvent named(interface, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    QAccessibleEvent shown(interface, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
 
 bool isDecoration(const QWidget* widget) {
     return qobject_cast<const Picture*>(widget) != nullptr && widget->accessibleName().isEmpty() &&
@@ -252,13 +503,18 @@ private:
 QAccessibleInterface* toolkitInterface(const QString& className, QObject* object) {
     if (className == QLatin1String("toolkit::Label"))
         return new LabelAccessible(static_cast<Label*>(object));
+    if (className == QLatin1String("toolkit::DropDownList") ||
+        className == QLatin1String("toolkit::ShellComboBox"))
+        return new DropDownListAccessible(static_cast<QComboBox*>(object));
+    if (className == QLatin1String("toolkit::Edit"))
+        return new EditAccessible(static_cast<Edit*>(object));
     if (className == QLatin1String("toolkit::UpDown"))
         return new UpDownAccessible(static_cast<UpDown*>(object));
     if (className == QLatin1String("toolkit::Chart"))
         return new ChartAccessible(static_cast<Chart*>(object));
     if (className == QLatin1String("toolkit::Picture"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
-    if (className == QLatin1String("toolkit::ClientArea"))
+    if (className == QLatin1String(ClientArea::staticMetaObject.className()))
         return new ClientAreaAccessible(static_cast<QWidget*>(object));
     return nullptr;
 }
@@ -280,15 +536,72 @@ QString nameFromCaption(const QString& caption) {
     return name;
 }
 
+namespace {
+
+// A choice made by keys in a drop-down list without an edit part, with the list closed, is
+// announced: screen readers read the list's new value only as it takes the focus.
+void announceChosenItem(QComboBox* list) {
+    QObject::connect(list, &QComboBox::currentIndexChanged, list, [list](int index) {
+        if (index >= 0 && list->hasFocus() && !list->view()->isVisible())
+            announce(list, list->currentText());
+    });
+}
+
+} // namespace
+
 void nameByCaption(QWidget* control, QLabel* caption, const QLabel* unit) {
+    if (qobject_cast<Label*>(control) != nullptr) {
+        nameResultByCaption(control, caption, unit);
+        return;
+    }
     caption->setBuddy(control);
     const QString name = nameFromCaption(caption->text());
     control->setAccessibleName(name);
-    // The edit part of a list that takes typing is read as the list.
-    if (auto* list = qobject_cast<QComboBox*>(control); list != nullptr && list->lineEdit())
-        list->lineEdit()->setAccessibleName(name);
+    if (auto* list = qobject_cast<QComboBox*>(control)) {
+        // The edit part of a list that takes typing is read as the list.
+        if (list->lineEdit() != nullptr)
+            list->lineEdit()->setAccessibleName(name);
+        else
+            announceChosenItem(list);
+    }
     if (unit != nullptr)
         control->setAccessibleDescription(unit->text());
+}
+
+void nameResultByCaption(QWidget* result, QLabel* caption, const QLabel* unit) {
+    caption->setBuddy(result);
+    const QString name = nameFromCaption(caption->text());
+    const QString unitText = unit != nullptr ? unit->text() : QString();
+    if (unit != nullptr)
+        result->setAccessibleDescription(unitText);
+    const auto announceValue = [result, name, unitText](const QString& value) {
+        if (!value.isEmpty())
+            announce(result, QStringList{name, value, unitText}.join(' ').trimmed());
+    };
+    if (auto* label = qobject_cast<Label*>(result)) {
+        QObject::connect(label, &Label::captionSet, label,
+                         [label, announceValue] { announceValue(label->text()); });
+        return;
+    }
+    result->setAccessibleName(name);
+    if (auto* field = qobject_cast<QLineEdit*>(result)) {
+        // A field signals a typed change first as edited, then as changed.
+        auto typed = std::make_shared<bool>(false);
+        QObject::connect(field, &QLineEdit::textEdited, field, [typed] { *typed = true; });
+        QObject::connect(field, &QLineEdit::textChanged, field,
+                         [typed, announceValue](const QString& text) {
+                             if (!std::exchange(*typed, false))
+                                 announceValue(text);
+                         });
+    }
+}
+
+void announce(QWidget* source, const QString& message) {
+    Announcer::of(source->window()).add(message);
+}
+
+QString lastAnnouncement(QWidget* window) {
+    return Announcer::of(window).message();
 }
 
 void nameByCaptionLines(QWidget* control, const QStringList& lines) {
@@ -316,7 +629,9 @@ void describeByLegend(QLabel* drawing, const QStringList& legend) {
 }
 
 void describeByText(QMessageBox& box) {
-    box.setAccessibleDescription(box.text());
+    // A box's label is read with the box already; a box whose text has left the label needs it.
+    const auto* label = box.findChild<const QLabel*>(QStringLiteral("qt_msgbox_label"));
+    box.setAccessibleDescription(label != nullptr && !label->isHidden() ? QString() : box.text());
 }
 
 } // namespace toolkit

@@ -26,8 +26,20 @@ QString nameFromCaption(const QString& caption);
 
 // Names `control` by the caption that labels it, and describes it by the unit beside it ("мкм",
 // "дБ"). The caption becomes the control's buddy, so the two are related for assistive
-// technology too. A result label named this way exposes the value it shows as its text.
+// technology too. A drop-down list reads as its name, then its chosen item. A label named this
+// way is a result: see nameResultByCaption.
 void nameByCaption(QWidget* control, QLabel* caption, const QLabel* unit = nullptr);
+// A result that commands write, a label or a field: related to its caption and described by its
+// unit as above, it reads as caption, value and unit, each once (a label's name is the value
+// it shows). Every value a command writes into it is announced the same way ("Затухание
+// 2,41592807812113 дБ"); what the user types into a field is not.
+void nameResultByCaption(QWidget* result, QLabel* caption, const QLabel* unit = nullptr);
+
+// Has a screen reader announce `message` without the focus moving. The messages of one turn of
+// the event loop are read together, in order, once it has finished.
+void announce(QWidget* source, const QString& message);
+// What `window` announced last, once read; empty before its first announcement.
+QString lastAnnouncement(QWidget* window);
 // Names `control` by a caption that runs over several lines, a word broken at a line's end by
 // "-" joined again.
 void nameByCaptionLines(QWidget* control, const QStringList& lines);
@@ -39,7 +51,8 @@ void describePicture(QLabel* picture, const QString& description);
 // "a — …", joined by commas.
 void describeByLegend(QLabel* drawing, const QStringList& legend);
 
-// A message box described by its text, as it is read when it opens.
+// A message box whose text no longer shows in its label (a scrolling view in its place) is
+// described by it, so that it is read when the box opens; a label's text is read anyway.
 void describeByText(QMessageBox& box);
 
 } // namespace toolkit

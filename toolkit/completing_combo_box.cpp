@@ -11,6 +11,7 @@ namespace toolkit {
 CompletingComboBox::CompletingComboBox(QWidget* parent, int itemHeight)
     : QComboBox(parent) {
     setEditable(true);
+    setLineEdit(new Edit(this));
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     setListRowHeight(this, itemHeight);

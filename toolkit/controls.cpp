@@ -120,6 +120,7 @@ void Label::setCaption(const QString& caption) {
     fitPending_ = true;
     if (isVisible())
         fit();
+    emit captionSet();
 }
 
 void Label::fitToCaption(QSize designed) {
@@ -185,7 +186,7 @@ QLabel* addPicture(QWidget* parent, int left, int top, int width, int height,
 
 QLineEdit* addEdit(QWidget* parent, int left, int top, int width, int height, const QString& text,
                    const QFont& font) {
-    auto* edit = new QLineEdit(text, parent);
+    auto* edit = new Edit(text, parent);
     edit->setGeometry(left, top, width, height);
     edit->setFont(font);
     return edit;
@@ -236,7 +237,7 @@ RadioButton* addRadioButton(QWidget* parent, int left, int top, int width, int h
 
 QComboBox* addDropDownList(QWidget* parent, int left, int top, int width, int height,
                            int itemHeight, const QFont& font) {
-    auto* list = new QComboBox(parent);
+    auto* list = new DropDownList(parent);
     list->setGeometry(left, top, width, height);
     list->setFont(font);
     setListRowHeight(list, itemHeight);

@@ -42,6 +42,8 @@ public:
     void shrinkToWidth(int maxWidth);
 signals:
     void clicked();
+    // A caption was set, changed or not.
+    void captionSet();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -53,6 +55,21 @@ private:
     bool fitPending_ = false;
     QSize designedSize_;
     int maxWidth_ = 0;
+};
+
+// A single-line edit; its own type so that assistive technology reads its text whole.
+class Edit : public QLineEdit {
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+};
+
+// A drop-down list without typing; its own type so that assistive technology reads its chosen
+// item as its value.
+class DropDownList : public QComboBox {
+    Q_OBJECT
+public:
+    using QComboBox::QComboBox;
 };
 
 class RadioButton : public QRadioButton {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "toolkit/client_area.h"
 #include "toolkit/guard.h"
 
 #include <QDialog>
@@ -34,13 +35,6 @@ struct FrameDesign {
     BorderIcons borderIcons;
     FrameStyle style = FrameStyle::Normal;
     bool hasMenu = false;
-};
-
-// The area below the menu bar that holds a form's controls.
-class ClientArea : public QWidget {
-    Q_OBJECT
-public:
-    using QWidget::QWidget;
 };
 
 // A window of fixed client size at its designed position. Controls are children of client();

@@ -62,10 +62,10 @@ void showErrorBox(const QString& message) {
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.setTextFormat(Qt::PlainText);
     box.setText(errorBoxText(message));
-    describeByText(box);
     const QSize room = textRoom(box);
     if (!fitsInALabel(box.text(), box.font(), room))
         showTextScrollable(box, room);
+    describeByText(box);
     box.exec();
 }
 

@@ -13,7 +13,8 @@ NumberText::NumberText(const QString& decimalSeparator)
     : separator_(decimalSeparator.toStdString()) {}
 
 NumberText NumberText::fromSystemLocale() {
-    return NumberText(QLocale::system().decimalPoint());
+    const std::string symbol = QLocale::system().decimalPoint().toStdString();
+    return NumberText(QString::fromUtf8(core::usableDecimalSeparator(symbol)));
 }
 
 QString NumberText::format(double value) const {

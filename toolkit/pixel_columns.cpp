@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/pixel_columns.h"
 
+#include "core/processors.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -11,6 +13,9 @@
 namespace toolkit {
 
 namespace {
+
+constexpr std::size_t pointsWorthReductionThreads = 65536;
+constexpr std::size_t mostReductionThreads = 8;
 
 struct ReducedPoints {
     std::vector<QPointF> polyline;
@@ -93,6 +98,13 @@ std::vector<std::size_t> pieceBounds(std::span<const QPointF> points, std::size_
 }
 
 } // namespace
+
+std::size_t reductionThreadsFor(std::size_t pointCount) {
+    if (pointCount < pointsWorthReductionThreads)
+        return 1;
+    static const std::size_t threads = std::min(core::usableProcessors(), mostReductionThreads);
+    return threads;
+}
 
 std::vector<QPointF> reduceToPixelColumns(std::span<const QPointF> points,
                                           const PlotTransform& transform, std::size_t threads) {

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "toolkit/chart.h"
+#include "toolkit/plot_transform.h"
 
 #include <QPointF>
 #include <cstddef>
@@ -17,5 +17,9 @@ namespace toolkit {
 // gives the same polyline.
 std::vector<QPointF> reduceToPixelColumns(std::span<const QPointF> points,
                                           const PlotTransform& transform, std::size_t threads);
+
+// How many threads reduce `pointCount` points fastest: one below the count from which helpers
+// pay (measured in bench/chart_bench.cpp, reduction), else up to 8 of the usable processors.
+std::size_t reductionThreadsFor(std::size_t pointCount);
 
 } // namespace toolkit

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/fibre_kind_list.h"
 
+#include "tasks/kind_texts.h"
+
 #include <QComboBox>
 
 namespace fibre_kind_list {
@@ -14,21 +16,17 @@ QString fromUtf8(std::string_view text) {
 
 } // namespace
 
-QString listText(models::RadialFibreKind kind) {
-    return fromUtf8(models::fibreKind(kind).listText);
+QString menuText(std::size_t kind) {
+    return fromUtf8(tasks::radialKindTexts()[kind].menuText);
 }
 
-QString menuText(models::RadialFibreKind kind) {
-    return fromUtf8(models::fibreKind(kind).menuText);
-}
-
-QString coefficientText(models::RadialFibreKind kind) {
-    return fromUtf8(models::fibreKind(kind).coefficientText);
+QString coefficientText(std::size_t kind) {
+    return fromUtf8(tasks::radialKindTexts()[kind].coefficientText);
 }
 
 void fill(QComboBox* list) {
-    for (const models::FibreKindDescriptor& descriptor : models::fibreKinds)
-        list->addItem(listText(descriptor.kind));
+    for (const tasks::RadialKindTexts& kind : tasks::radialKindTexts())
+        list->addItem(fromUtf8(kind.listText));
     list->setCurrentIndex(-1);
 }
 

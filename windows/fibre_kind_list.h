@@ -2,19 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The radial offset fibre kinds as the windows show them, from the models' descriptor table.
-
-#include "models/fibre_kinds.h"
+// The radial offset fibre kinds as the windows show them, from the tasks' kind table; a kind is
+// the index of its list item.
 
 #include <QString>
+
+#include <cstddef>
 
 class QComboBox;
 
 namespace fibre_kind_list {
 
-QString listText(models::RadialFibreKind kind);
-QString menuText(models::RadialFibreKind kind);
-QString coefficientText(models::RadialFibreKind kind);
+QString menuText(std::size_t kind);
+QString coefficientText(std::size_t kind);
 
 // Fills a kind list with the four kinds in their order, none chosen.
 void fill(QComboBox* list);

@@ -3,8 +3,11 @@
 #include "windows/task_window.h"
 
 #include "models/loss_curve.h"
-#include "tasks/task_texts.h"
+#include "output/graph_source.h"
+#include "tasks/curve_reader.h"
 #include "toolkit/controls.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/guard.h"
 #include "toolkit/number_text.h"
 #include "windows/task_services.h"
 
@@ -15,37 +18,42 @@
 
 using namespace toolkit;
 
-TaskWindow::TaskWindow(const FrameDesign& design, TaskServices& services, SaveTarget saveTarget,
-                       QStringList initialReport)
-    : Form(design)
-    , Memo1(std::move(initialReport))
+namespace {
+
+QStringList initialReportLines(tasks::TaskId task) {
+    QStringList lines;
+    for (const std::string& line : tasks::initialReport(task))
+        lines.append(QString::fromStdString(line));
+    return lines;
+}
+
+} // namespace
+
+TaskWindow::TaskWindow(tasks::TaskId task, const Placement& placement, TaskServices& services)
+    : Form(frame(task, placement))
+    , Memo1(initialReportLines(task))
     , windowFont(pixelFont("MS Sans Serif", 11))
     , labelFont(pixelFont("MS Sans Serif", 13))
+    , task_(task)
     , services_(services)
-    , saveTarget_(saveTarget) {
+    , saveTarget_(reportTarget(task)) {
     setFont(windowFont);
 }
 
-FrameDesign TaskWindow::calculationFrame(const char* name, const char* caption, int left, int top) {
-    return {.name = name,
-            .caption = caption,
-            .clientWidth = 601,
-            .clientHeight = 561,
-            .left = left,
-            .top = top,
+FrameDesign TaskWindow::frame(tasks::TaskId task, const Placement& placement) {
+    const bool calculation = tasks::task(task).problem == tasks::Problem::Direct;
+    return {.name = fromUtf8(tasks::task(task).window),
+            .caption = placement.caption,
+            .clientWidth = calculation ? 601 : 507,
+            .clientHeight = calculation ? 561 : 327,
+            .left = placement.left,
+            .top = placement.top,
             .borderIcons = BorderIcon::SystemMenu,
-            .hasMenu = true};
+            .hasMenu = calculation};
 }
 
-FrameDesign TaskWindow::parameterFrame(const char* name, const char* caption, int left, int top) {
-    return {.name = name,
-            .caption = caption,
-            .clientWidth = 507,
-            .clientHeight = 327,
-            .left = left,
-            .top = top,
-            .borderIcons = BorderIcon::SystemMenu,
-            .hasMenu = false};
+QString TaskWindow::initialText(std::string_view option) const {
+    return fromUtf8(tasks::initialText(task_, option));
 }
 
 QLabel* TaskWindow::addBackground(const char* resource) {
@@ -81,37 +89,61 @@ void TaskWindow::fillRadiusList(QComboBox* list) {
     list->setCurrentIndex(-1);
 }
 
-QString TaskWindow::tableRow(std::int32_t radius, double value) const {
-    return QString::fromStdString(tasks::tableRow(radius, value, separator()));
+std::string TaskWindow::textOf(const QLineEdit* field) {
+    return field->text().toStdString();
 }
 
-QStringList TaskWindow::reportLines(const std::vector<std::string>& lines) {
-    QStringList texts;
-    texts.reserve(static_cast<qsizetype>(lines.size()));
-    for (const std::string& line : lines)
-        texts.append(QString::fromStdString(line));
-    return texts;
+std::string TaskWindow::textOf(const QComboBox* list) {
+    return list->currentText().toStdString();
+}
+
+QString TaskWindow::fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+tasks::Choice TaskWindow::choiceOf(const QComboBox* list) {
+    if (list->currentIndex() < 0)
+        return std::nullopt;
+    return static_cast<std::size_t>(list->currentIndex());
 }
 
 std::string TaskWindow::separator() const {
-    return numbers().decimalSeparator().toStdString();
+    return services_.numbers().decimalSeparator().toStdString();
 }
 
-void TaskWindow::showInField(QLineEdit* field, double value) const {
-    field->setText(numbers().format(value));
+void TaskWindow::showInField(QLineEdit* field, std::string_view text) {
+    field->setText(fromUtf8(text));
     field->setCursorPosition(0);
 }
 
-const NumberText& TaskWindow::numbers() const {
-    return services_.numbers();
+void TaskWindow::insertReport(const tasks::Lines& lines) {
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(lines.size()));
+    for (const std::string& line : lines)
+        texts.append(fromUtf8(line));
+    Memo1.insertAtTop(texts);
 }
 
-TaskWindow::WholeIndices TaskWindow::readWholeIndices(const QLineEdit* medium,
-                                                      const QLineEdit* core,
-                                                      const QLineEdit* cladding) const {
-    return {.n0 = numbers().toInteger(medium->text()),
-            .n1 = numbers().toInteger(core->text()),
-            .n2 = numbers().toInteger(cladding->text())};
+const std::string* TaskWindow::pickedResult(const tasks::PickOutcome& outcome,
+                                            QPushButton* saveButton) {
+    if (outcome.refusal != tasks::Refusal::None)
+        return nullptr;
+    if (outcome.showsSaveButton)
+        saveButton->show();
+    if (outcome.error) {
+        showError(*outcome.error);
+        return nullptr;
+    }
+    return outcome.shown ? &*outcome.shown : nullptr;
+}
+
+void TaskWindow::saveBlock(const tasks::SaveOutcome& outcome) {
+    if (outcome.refusal != tasks::Refusal::None)
+        return;
+    insertReport(outcome.report);
+    if (outcome.error)
+        return showError(*outcome.error);
+    saveReport();
 }
 
 void TaskWindow::saveReport() {
@@ -126,10 +158,30 @@ void TaskWindow::runHelpCommand() {
     services_.runHelpCommand();
 }
 
-void TaskWindow::requestGraph(const GraphSource& source) {
-    services_.requestGraph(source, this);
+void TaskWindow::requestGraph(const tasks::CurveSource& source) {
+    QStringList parameters;
+    for (const std::string& parameter : source.parameters)
+        parameters.append(fromUtf8(parameter));
+    services_.requestGraph({.bottomAxisTitle = fromUtf8(source.titles.bottomAxis),
+                            .chartTitle = fromUtf8(source.titles.chart),
+                            .parameters = parameters,
+                            .curve = source.points},
+                           this);
 }
 
-void TaskWindow::showFibreKindNotice() {
-    services_.showFibreKindNotice();
+void TaskWindow::showNotice(tasks::Notice notice) {
+    switch (notice) {
+    case tasks::Notice::None:
+        return;
+    case tasks::Notice::FibreKind:
+        services_.showFibreKindNotice();
+        return;
+    case tasks::Notice::OffsetBeyondDiameter:
+        showWarning(this, "Warning", fromUtf8(tasks::offsetBeyondDiameterWarning));
+        return;
+    }
+}
+
+void TaskWindow::showError(const std::string& errorBoxText) {
+    showErrorBox(fromUtf8(errorBoxText));
 }

@@ -5,31 +5,33 @@
 //
 // A task window lays out its design in its constructor (a control a line), then its tab order,
 // menus and handlers. Each command handler has the same three steps:
-//   readFields()     converts the fields; conversion errors surface here,
-//   compute(...)     the model call, whose faults stop the command,
-//   showResult(...)  and insertReport(...): the labels, then the report lines.
-// insertReport holds the whole composition of the lines the window adds to its report buffer.
+//   read the fields  their texts and the chosen kind, as they stand,
+//   run the task     tasks/ converts, calls the model and composes the texts, as a value,
+//   show the outcome the error box, the reset fields, a notice, the labels, then the report
+//                    lines.
 #pragma once
 
 #include "output/save_target.h"
+#include "tasks/kind_texts.h"
+#include "tasks/parameter_runs.h"
+#include "tasks/run_outcome.h"
+#include "tasks/task_catalogue.h"
 #include "toolkit/form.h"
 #include "toolkit/report_buffer.h"
 
 #include <QFont>
 #include <QStringList>
 
-#include <cstdint>
 #include <string>
-#include <vector>
+#include <string_view>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class TaskServices;
-struct GraphSource;
-namespace toolkit {
-class NumberText;
+namespace tasks {
+struct CurveSource;
 }
 
 class TaskWindow : public toolkit::Form {
@@ -37,17 +39,22 @@ class TaskWindow : public toolkit::Form {
 public:
     toolkit::ReportBuffer Memo1; // the report, the newest command's lines first
 
-protected:
-    TaskWindow(const toolkit::FrameDesign& design, TaskServices& services, SaveTarget saveTarget,
-               QStringList initialReport = {});
+    // The task of the catalogue this window runs.
+    tasks::TaskId task() const { return task_; }
 
-    // The frames of the two kinds of task window, both with the close box only: a calculation
-    // window's client area of 601 × 561 stands below its menu bar, a parameter window's of
-    // 507 × 327 has no menu.
-    static toolkit::FrameDesign calculationFrame(const char* name, const char* caption, int left,
-                                                 int top);
-    static toolkit::FrameDesign parameterFrame(const char* name, const char* caption, int left,
-                                               int top);
+protected:
+    // Where a task window stands at first, under its caption.
+    struct Placement {
+        const char* caption;
+        int left;
+        int top;
+    };
+    // The window of a task of the catalogue: its name, its frame, its save target and its
+    // report's first lines are the task's.
+    TaskWindow(tasks::TaskId task, const Placement& placement, TaskServices& services);
+
+    // A field's initial text, by the option the command line gives it.
+    QString initialText(std::string_view option) const;
     // The background picture, filling the client area.
     QLabel* addBackground(const char* resource);
 
@@ -76,34 +83,43 @@ protected:
     QPushButton* addSaveButton(int left, int top);
     // The core radii of the tables, "3" … "62", none chosen.
     static void fillRadiusList(QComboBox* list);
-    // A table row: the radius, 23 blanks whatever its width (so one- and two-digit rows do not
-    // line up), the value.
-    QString tableRow(std::int32_t radius, double value) const;
-    // Lines composed by the tasks library (UTF-8) as report lines.
-    static QStringList reportLines(const std::vector<std::string>& lines);
+    // Texts between the widgets and the tasks library, which reads and writes UTF-8.
+    static std::string textOf(const QLineEdit* field);
+    static std::string textOf(const QComboBox* list);
+    static QString fromUtf8(std::string_view text);
+    // The chosen item of a list, none while nothing is chosen.
+    static tasks::Choice choiceOf(const QComboBox* list);
     // The decimal separator as the tasks library takes it.
     std::string separator() const;
-    // A parameter window's result in its field, the value's first digits in view, as in a field
-    // the user has not scrolled.
-    void showInField(QLineEdit* field, double value) const;
-
-    const toolkit::NumberText& numbers() const;
-    // The refractive indices of the medium, the core and the cladding, converted as whole
-    // numbers in this order.
-    struct WholeIndices {
-        std::int32_t n0, n1, n2;
-    };
-    WholeIndices readWholeIndices(const QLineEdit* medium, const QLineEdit* core,
-                                  const QLineEdit* cladding) const;
+    // A parameter window's result in its field, its first characters in view, as in a field the
+    // user has not scrolled.
+    static void showInField(QLineEdit* field, std::string_view text);
+    // Lines a run composed, inserted at the top of the report buffer as one block.
+    void insertReport(const tasks::Lines& lines);
+    // A parameter window's pick: the save button shown where the pick got that far, then the
+    // error box where it failed. Returns the result to show, none when there is none.
+    const std::string* pickedResult(const tasks::PickOutcome& outcome, QPushButton* saveButton);
+    // A parameter window's save button: its lines into the report buffer, then the save dialog,
+    // or the error box.
+    void saveBlock(const tasks::SaveOutcome& outcome);
 
     // The commands every task window has.
     void saveReport();
     void exitWindow();
     void runHelpCommand();
-    void requestGraph(const GraphSource& source);
-    void showFibreKindNotice();
+    void requestGraph(const tasks::CurveSource& source);
+    // A run's notice: the fibre kind notice or the warning box.
+    void showNotice(tasks::Notice notice);
+    // The error box of a run stopped by an error.
+    static void showError(const std::string& errorBoxText);
 
 private:
+    // The frames of the two kinds of task window, both with the close box only: a calculation
+    // window's client area of 601 × 561 stands below its menu bar, a parameter window's of
+    // 507 × 327 has no menu.
+    static toolkit::FrameDesign frame(tasks::TaskId task, const Placement& placement);
+
+    const tasks::TaskId task_;
     TaskServices& services_;
     const SaveTarget saveTarget_;
 };

@@ -47,8 +47,8 @@ template <class Evaluation> struct AngularCurve {
 
     static double nextAbscissa(double theta) { return theta + 1; }
 
-    std::optional<CurvePoint> pointAt(double theta) const {
-        return CurvePoint{evaluate(
+    std::optional<CurveSample> pointAt(double theta) const {
+        return CurveSample{evaluate(
             [&](auto step) { return angularAttenuationAt(step, theta, n0, denominator); })};
     }
 

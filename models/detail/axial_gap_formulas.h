@@ -61,8 +61,8 @@ template <class Evaluation> struct SingleModeCurve {
 
     static double nextAbscissa(double gap) { return nextGridAbscissa(gap, gapStep); }
 
-    std::optional<CurvePoint> pointAt(double gap) const {
-        return CurvePoint{evaluate([&](auto step) {
+    std::optional<CurveSample> pointAt(double gap) const {
+        return CurveSample{evaluate([&](auto step) {
             const long double fourGapSquare = step(step(4 * static_cast<long double>(gap)) * gap);
             const long double gapSquare = step(static_cast<long double>(gap) * gap);
             return singleModeAttenuation(step, fourGapSquare, gapSquare, a);
@@ -95,13 +95,13 @@ template <class Evaluation> struct MultimodeCurve {
     static double nextAbscissa(double gap) { return nextGridAbscissa(gap, gapStep); }
 
     // The point whose root term first reaches the stop value is the last.
-    std::optional<CurvePoint> pointAt(double gap) const {
+    std::optional<CurveSample> pointAt(double gap) const {
         const MultimodeCurvePoint point = evaluate([&](auto step) {
             const long double quotient = multimodeQuotient(step, gap, n1, denominator);
             const double rootTerm = step(static_cast<double>(step(core::squareRoot(quotient))));
             return MultimodeCurvePoint{rootTerm, multimodeAttenuation(step, rootTerm)};
         });
-        return CurvePoint{point.attenuation, !(point.rootTerm < multimodeStopRootTerm)};
+        return CurveSample{point.attenuation, !(point.rootTerm < multimodeStopRootTerm)};
     }
 
     [[noreturn]] static void afterLimit(double) { throw CurvePointLimitError(); }

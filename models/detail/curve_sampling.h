@@ -5,18 +5,13 @@
 // The loop that every loss curve shares: abscissas formed one from the other, a point computed
 // at each, the points handed over in order until one ends the curve, a fault stops it or the
 // point limit is reached. Past `pointsBeforeHelpers` the points are computed in chunks on helper
-// threads; the abscissas of a chunk are still formed in order before it is handed out.
-//
-// A curve supplies
-//     double firstAbscissa;  std::size_t pointLimit;
-//     double nextAbscissa(double x) const;
-//     std::optional<CurvePoint> pointAt(double x) const;  // none: the curve ends before x
-//     void afterLimit(double x) const;  // at the abscissa that would exceed the point limit
-// pointAt runs on any thread; it throws the fault of its point.
+// threads; the abscissas of a chunk are still formed in order before it is handed out. A curve
+// is a SampledCurve.
 
 #include "models/loss_curve.h"
 
 #include <algorithm>
+#include <concepts>
 #include <cstddef>
 #include <exception>
 #include <functional>
@@ -26,10 +21,24 @@
 
 namespace models::detail {
 
-struct CurvePoint {
+// The curve's value at one abscissa.
+struct CurveSample {
     double attenuation;
     // The curve ends after this point.
     bool last = false;
+};
+
+// What the sampling loop needs of a curve. pointAt runs on any thread and throws the fault of
+// its point.
+template <class Curve>
+concept SampledCurve = requires(const Curve& curve, double x) {
+    { curve.firstAbscissa } -> std::convertible_to<double>;
+    { curve.pointLimit } -> std::convertible_to<std::size_t>;
+    { curve.nextAbscissa(x) } -> std::same_as<double>;
+    // None: the curve ends before x.
+    { curve.pointAt(x) } -> std::same_as<std::optional<CurveSample>>;
+    // Called at the abscissa that would exceed the point limit.
+    curve.afterLimit(x);
 };
 
 // x + step, the sum formed in extended precision and rounded to a double.
@@ -60,13 +69,13 @@ struct ChunkedCurve {
 bool deliverFromHelpers(const ChunkedCurve& curve, std::size_t pointCount,
                         const CurveThreading& threading, const CurvePointSink& sink);
 
-template <class Curve>
+template <SampledCurve Curve>
 ChunkOutcome computePoints(const Curve& curve, std::span<const double> abscissas,
                            std::span<double> attenuations) noexcept {
     ChunkOutcome outcome;
     try {
         for (; outcome.points < abscissas.size(); ++outcome.points) {
-            const std::optional<CurvePoint> point = curve.pointAt(abscissas[outcome.points]);
+            const std::optional<CurveSample> point = curve.pointAt(abscissas[outcome.points]);
             if (!point) {
                 outcome.ends = true;
                 break;
@@ -118,10 +127,10 @@ private:
 
 // Up to pointCount points from x on, on the calling thread; x is left at the abscissa after the
 // last of them. Returns whether the curve ended before pointCount points.
-template <class Curve>
+template <SampledCurve Curve>
 bool samplePoints(const Curve& curve, std::size_t pointCount, double& x, PointBlock& block) {
     for (std::size_t count = 0; count < pointCount; ++count) {
-        const std::optional<CurvePoint> point = curve.pointAt(x);
+        const std::optional<CurveSample> point = curve.pointAt(x);
         if (!point)
             return true;
         block.add(x, point->attenuation);
@@ -132,7 +141,7 @@ bool samplePoints(const Curve& curve, std::size_t pointCount, double& x, PointBl
     return false;
 }
 
-template <class Curve>
+template <SampledCurve Curve>
 bool sampleOnCallingThread(const Curve& curve, std::size_t pointCount, double& x,
                            const CurvePointSink& sink) {
     PointBlock block(sink);
@@ -147,7 +156,7 @@ bool sampleOnCallingThread(const Curve& curve, std::size_t pointCount, double& x
     return ended;
 }
 
-template <class Curve>
+template <SampledCurve Curve>
 void sampleCurve(const Curve& curve, const CurveThreading& threading, const CurvePointSink& sink) {
     const std::size_t onCallingThread =
         threading.helperThreads == 0 ? curve.pointLimit

@@ -47,11 +47,11 @@ template <class Evaluation> struct RadialCurve {
         return evaluate([&](auto step) { return radialCurveContinues(step, kind, a, k, offset); });
     }
 
-    std::optional<CurvePoint> pointAt(double offset) const {
-        return evaluate([&](auto step) -> std::optional<CurvePoint> {
+    std::optional<CurveSample> pointAt(double offset) const {
+        return evaluate([&](auto step) -> std::optional<CurveSample> {
             if (!radialCurveContinues(step, kind, a, k, offset))
                 return std::nullopt;
-            return CurvePoint{attenuationOfEfficiency(step, radialEfficiency(step, offset, a, k))};
+            return CurveSample{attenuationOfEfficiency(step, radialEfficiency(step, offset, a, k))};
         });
     }
 

@@ -346,10 +346,6 @@ const CliCase cliCases[] = {
      .arguments = {"curve", "radial", "--offset", "x", "--kind", "1"},
      .err = "'x' is not a valid integer value.\n",
      .status = 1},
-    {.name = "curve radial the point cap: no full stop after the parenthesis",
-     .arguments = {"curve", "radial", "--radius", "6000", "--kind", "2"},
-     .err = "Слишком много точек для графика (более 1000000)\n",
-     .status = 1},
     {.name = "curve gap without a kind: the notice",
      .arguments = {"curve", "gap"},
      .err = kindNotice,
@@ -526,6 +522,10 @@ const CliCase commandLineCases[] = {
      .arguments = {"angular", "--angle", "\xed\xa0\x80ы"},
      .err = "'\\xED\\xA0\\x80ы' is not a valid floating point value.\n",
      .status = 1},
+    {.name = "a locale's decimal symbol other than . and , is taken as .",
+     .arguments = {"gap", "--gap", "2", "--kind", "multi", "--value"},
+     .out = "4.77121254719662\n",
+     .localeSeparator = ";"},
     // batch
     {.name = "batch prints each line's output in order",
      .arguments = {"batch"},
@@ -663,6 +663,16 @@ TEST(CliCurves, PrintEveryPointOfTheWindowsCurve) {
     EXPECT_EQ(splitLines(runCli({"curve", "angular"}).out).size(), 91u);
 }
 
+// The points before a fault are printed, as the graph window shows them, then the fault.
+TEST(CliCurves, APointCapPrintsThePointsBeforeIt) {
+    const Finished capped = runCli({"curve", "radial", "--radius", "6000", "--kind", "2"});
+    EXPECT_EQ(capped.err, "Слишком много точек для графика (более 1000000)\n");
+    EXPECT_EQ(capped.status, 1);
+    EXPECT_EQ(std::count(capped.out.begin(), capped.out.end(), '\n'), 1'000'000);
+    EXPECT_EQ(capped.out.substr(0, 27), "0.0001\t3.61912070775592E-8\n");
+    EXPECT_EQ(capped.out.substr(capped.out.size() - 35), "\n9999.99010017186\t7.78149100668597\n");
+}
+
 TEST(CliCurves, CsvHasTheAxisTitlesAndSeventeenDigits) {
     const Finished point = runCli({"curve", "gap", "--kind", "single", "--csv"});
     const std::vector<std::string> rows = splitLines(point.out);
@@ -676,8 +686,14 @@ TEST(CliCurves, CsvHasTheAxisTitlesAndSeventeenDigits) {
     const std::vector<std::string> commaRows = splitLines(comma.out);
     ASSERT_EQ(commaRows.size(), 92u);
     EXPECT_EQ(commaRows[0], "\xEF\xBB\xBFУгол рассогласования, градусы;Затухание, дБ\r");
-    // The loss at 0 degrees is -0 (lg 1 times -10), written as the graph window's export does.
-    EXPECT_EQ(commaRows[1], "0;-0\r");
+    // The loss at 0 degrees is -0 (lg 1 times -10), written "0" as the text output writes it.
+    EXPECT_EQ(commaRows[1], "0;0\r");
+    // A locale whose decimal symbol is ";": the point, and columns split by commas.
+    const std::vector<std::string> oddRows =
+        splitLines(runCli({"curve", "angular", "--csv"}, ";").out);
+    ASSERT_EQ(oddRows.size(), 92u);
+    EXPECT_EQ(oddRows[0], "\xEF\xBB\xBF\"Угол рассогласования, градусы\",\"Затухание, дБ\"\r");
+    EXPECT_EQ(oddRows[1], "0,0\r");
 }
 
 TEST(CliHelp, NamesEveryCommandWithAnExampleInRussian) {
@@ -758,6 +774,28 @@ TEST_F(CliOutputFile, AFailedCommandLeavesTheOldFile) {
     const Finished result = runCli({"gap-table", "--n1", "0", "--output", path.string()});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(contents(path), "old");
+}
+
+// A curve goes into the file as its points come; a fault after some of them keeps the old file.
+TEST_F(CliOutputFile, ACurveStreamedIntoTheFileIsReplacedOnlyWhole) {
+    const std::filesystem::path path = folder / "кривая.csv";
+    std::ofstream(path) << "old";
+    const std::vector<std::string> curve{"curve", "gap", "--kind", "single", "--csv"};
+    std::vector<std::string> toFile = curve;
+    toFile.insert(toFile.end(), {"--output", path.string()});
+    const Finished written = runCli(toFile);
+    EXPECT_EQ(written.status, 0) << written.err;
+    EXPECT_EQ(written.out, "");
+    EXPECT_EQ(contents(path), runCli(curve).out);
+    std::ofstream(path) << "old";
+    const Finished capped =
+        runCli({"curve", "radial", "--radius", "6000", "--kind", "2", "--output", path.string()});
+    EXPECT_EQ(capped.status, 1);
+    EXPECT_EQ(capped.err, "Слишком много точек для графика (более 1000000)\n");
+    EXPECT_EQ(contents(path), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 TEST_F(CliOutputFile, AFolderThatDoesNotExistIsTheFileError) {

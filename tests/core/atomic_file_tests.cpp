@@ -10,19 +10,25 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstddef>
+#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <map>
 #include <optional>
 #include <random>
 #include <sched.h>
 #include <string>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <thread>
@@ -185,6 +191,8 @@ Result writeInChild(const WriterCase& row, const fs::path& folder, const std::st
     int channel[2];
     if (::pipe(channel) != 0)
         return {.error = "no pipe"};
+    // What the parent has buffered for standard output is its own, not the child's.
+    std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
         ::close(channel[0]);
@@ -244,6 +252,31 @@ TEST_P(Writer, LeavesTheFolderAsTheCaseSays) {
 // As an ordinary user: root is let write everything.
 Ready asNobody(const fs::path&) {
     return ::setgid(nobody) == 0 && ::setuid(nobody) == 0 ? Ready::Yes : Ready::Forbidden;
+}
+
+// A file system without unnamed files, as far as this process can tell: opening one is refused
+// as such a file system refuses it (a seccomp filter, for good).
+Ready withoutUnnamedFiles(const fs::path&) {
+    constexpr unsigned tmpfileBit = O_TMPFILE & ~O_DIRECTORY;
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 0, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])),
+        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, tmpfileBit, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{.len = std::size(filter), .filter = filter};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+                   ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0
+               ? Ready::Yes
+               : Ready::Forbidden;
+}
+
+Ready withFileSizeLimit(const fs::path&) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{.rlim_cur = 1000, .rlim_max = RLIM_INFINITY};
+    return ::setrlimit(RLIMIT_FSIZE, &limit) == 0 ? Ready::Yes : Ready::Forbidden;
 }
 
 // A mount table of its own, so that what the case mounts is gone with the child.
@@ -472,12 +505,7 @@ const WriterCase writerCases[] = {
              putFile(folder / "r.txt", "old");
              return "r.txt";
          },
-     .inChild =
-         [](const fs::path&) {
-             std::signal(SIGXFSZ, SIG_IGN);
-             const rlimit limit{.rlim_cur = 1000, .rlim_max = RLIM_INFINITY};
-             return ::setrlimit(RLIMIT_FSIZE, &limit) == 0 ? Ready::Yes : Ready::Forbidden;
-         },
+     .inChild = withFileSizeLimit,
      .bytes = bigReport,
      .error = "Stream write error \"%p\". Файл слишком велик"},
     {.name = "no /proc, as root",
@@ -497,6 +525,51 @@ const WriterCase writerCases[] = {
              EXPECT_EQ(snapshotOf(folder),
                        Snapshot({{"r.txt", std::to_string(S_IFREG | 0640) + ": new\r\n"}}));
          }},
+    {.name = "no unnamed files: a new name",
+     .prepare = [](const fs::path&) { return "r.txt"; },
+     .inChild = withoutUnnamedFiles,
+     .check =
+         [](const fs::path& folder) {
+             EXPECT_EQ(snapshotOf(folder),
+                       Snapshot({{"r.txt", std::to_string(S_IFREG | 0644) + ": new\r\n"}}));
+         }},
+    {.name = "no unnamed files: a file replaced keeps its mode",
+     .prepare =
+         [](const fs::path& folder) {
+             putFile(folder / "r.txt", "old", 0640);
+             return "r.txt";
+         },
+     .inChild = withoutUnnamedFiles,
+     .check =
+         [](const fs::path& folder) {
+             EXPECT_EQ(snapshotOf(folder),
+                       Snapshot({{"r.txt", std::to_string(S_IFREG | 0640) + ": new\r\n"}}));
+         }},
+    {.name = "no unnamed files: a file-size limit leaves no hidden file",
+     .prepare =
+         [](const fs::path& folder) {
+             putFile(folder / "r.txt", "old");
+             return "r.txt";
+         },
+     .inChild =
+         [](const fs::path& folder) {
+             return withoutUnnamedFiles(folder) == Ready::Yes ? withFileSizeLimit(folder)
+                                                              : Ready::Forbidden;
+         },
+     .bytes = bigReport,
+     .error = "Stream write error \"%p\". Файл слишком велик"},
+    {.name = "no unnamed files: a read-only folder as an ordinary user",
+     .prepare =
+         [](const fs::path& folder) {
+             fs::create_directory(folder / "locked");
+             ::chmod((folder / "locked").c_str(), 0555);
+             return "locked/r.txt";
+         },
+     .inChild =
+         [](const fs::path& folder) {
+             return withoutUnnamedFiles(folder) == Ready::Yes ? asNobody(folder) : Ready::Forbidden;
+         },
+     .error = "Cannot create file \"%p\". Отказано в доступе"},
     {.name = "no /proc, as an ordinary user",
      .prepare = [](const fs::path&) { return "r.txt"; },
      .inChild =
@@ -539,6 +612,8 @@ TEST(AtomicFile, AFifoWithAReaderGivesItTheBytesAndStaysAFifo) {
 // A child that writes `bytes` to `path`, killed with SIGKILL after `delay` unless it is none.
 void killWhileWriting(const fs::path& path, const std::string& bytes,
                       std::optional<std::chrono::microseconds> delay) {
+    // What the parent has buffered for standard output is its own, not the child's.
+    std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
         core::writeFileAtomically(path, bytes);
@@ -551,21 +626,25 @@ void killWhileWriting(const fs::path& path, const std::string& bytes,
     ::waitpid(child, nullptr, 0);
 }
 
-// Killed at random moments, the file is either the old one or the new one, whole, and nothing
-// else is left in the folder.
-TEST(AtomicFile, KilledAtRandomMomentsLeavesTheOldFileOrTheNewOneAndNothingElse) {
+// Killed at random moments, the file is the old one or the new one, whole. A new name leaves
+// nothing else. A replaced file killed in the microseconds between linking the new file under
+// its hidden name and renaming that over the target leaves the new file, whole, under the hidden
+// name beside the old one: no call links a file over an existing name, so no writer on Linux
+// closes that moment; it is counted, never a torn or lost file.
+TEST(AtomicFile, KilledAtRandomMomentsLeavesTheOldFileOrTheNewOneWhole) {
     Folder folder;
     const fs::path path = folder.path / "r.csv";
     const std::string old(100000, 'o');
-    const std::string written(8 << 20, 'n');
+    const std::string written(32 << 20, 'n');
     const auto start = std::chrono::steady_clock::now();
     killWhileWriting(path, written, std::nullopt);
     const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(
         std::chrono::steady_clock::now() - start);
     ASSERT_EQ(contents(path), written);
     std::mt19937 moments(26);
-    std::uniform_int_distribution<long> delay(0, whole.count() * 3 / 2);
-    int oldKept = 0;
+    std::uniform_int_distribution<long> delay(0, whole.count());
+    int unfinished = 0;
+    int betweenLinkAndRename = 0;
     for (int run = 0; run < 30; ++run) {
         const bool replacing = run % 2 == 0;
         if (replacing)
@@ -573,17 +652,78 @@ TEST(AtomicFile, KilledAtRandomMomentsLeavesTheOldFileOrTheNewOneAndNothingElse)
         else
             fs::remove(path);
         killWhileWriting(path, written, std::chrono::microseconds(delay(moments)));
-        const Snapshot left = snapshotOf(folder.path);
-        ASSERT_LE(left.size(), 1u) << "run " << run << ": " << left.begin()->first;
-        if (left.empty()) {
+        std::map<std::string, std::string> left;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.path))
+            left[entry.path().filename().string()] = contents(entry.path());
+        const auto target = left.find("r.csv");
+        if (target == left.end()) {
             EXPECT_FALSE(replacing) << "run " << run << ": the old file is lost";
+            EXPECT_TRUE(left.empty()) << "run " << run << ": " << left.begin()->first;
+            ++unfinished;
             continue;
         }
-        const std::string now = contents(path);
-        EXPECT_TRUE(now == written || (replacing && now == old)) << "run " << run;
-        oldKept += now == old;
+        EXPECT_TRUE(target->second == written || (replacing && target->second == old))
+            << "run " << run;
+        unfinished += target->second == old;
+        left.erase(target);
+        if (left.empty())
+            continue;
+        ++betweenLinkAndRename;
+        EXPECT_TRUE(replacing && left.size() == 1 &&
+                    left.begin()->first.starts_with(".attenuator-") &&
+                    left.begin()->second == written)
+            << "run " << run << ": " << left.begin()->first;
+        fs::remove(folder.path / left.begin()->first);
     }
-    RecordProperty("old kept", oldKept);
+    // How the kills fell, for whoever reads the test's output.
+    RecordProperty("killed before the end", unfinished);
+    RecordProperty("killed between link and rename", betweenLinkAndRename);
 }
+
+// A child that writes a large file where there are no unnamed files, sent `signalNumber` once
+// its hidden file stands in the folder: the hidden file is removed, the old file kept, and the
+// signal ends the child as it would have.
+class EndedWhileWriting : public testing::TestWithParam<int> {};
+
+TEST_P(EndedWhileWriting, RemovesTheHiddenFileAndKeepsTheOldOne) {
+    Folder folder;
+    const fs::path path = folder.path / "r.csv";
+    putFile(path, "old");
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        // The signal's own action, whatever the test runner left it.
+        std::signal(GetParam(), SIG_DFL);
+        sigset_t only;
+        sigemptyset(&only);
+        sigaddset(&only, GetParam());
+        ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
+        if (withoutUnnamedFiles(folder.path) == Ready::Forbidden)
+            _exit(2);
+        core::writeFileAtomically(path.string(), std::string(256 << 20, 'n'));
+        _exit(0);
+    }
+    bool hiddenSeen = false;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!hiddenSeen && std::chrono::steady_clock::now() < giveUp) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.path))
+            hiddenSeen = hiddenSeen || entry.path().filename().string().starts_with(".attenuator-");
+    }
+    if (hiddenSeen)
+        ::kill(child, GetParam());
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 2)
+        GTEST_SKIP() << "no seccomp filter here";
+    ASSERT_TRUE(hiddenSeen) << "the write went another way";
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == GetParam()) << status;
+    EXPECT_EQ(snapshotOf(folder.path),
+              Snapshot({{"r.csv", std::to_string(S_IFREG | 0644) + ": old"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(AtomicFile, EndedWhileWriting, testing::Values(SIGINT, SIGTERM, SIGHUP),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::string(sigabbrev_np(info.param));
+                         });
 
 } // namespace

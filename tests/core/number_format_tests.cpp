@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -46,7 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"sixteenth digit 5 rounds up", 0.1000000000000005, "0.100000000000001"},
         FormatCase{"smallest denormal", std::numeric_limits<double>::denorm_min(),
                    "4.94065645841247E-324"},
-        FormatCase{"largest double", std::numeric_limits<double>::max(), "1.79769313486232E308"}),
+        FormatCase{"largest double", std::numeric_limits<double>::max(), "1.79769313486232E308"},
+        FormatCase{"longest text", -std::numeric_limits<double>::denorm_min(),
+                   "-4.94065645841247E-324"},
+        FormatCase{"longest fixed text", -0.000123456789012345, "-0.000123456789012345"}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& c : name)
@@ -74,6 +79,27 @@ TEST(GeneralFormatRounding, DecidesHalfUpFromTheExactValueNotFromAShortRounding)
     // Both read ...50 at 17 digits; exactly 538.47925725904849514... and 223.19655705089050456...
     EXPECT_EQ(core::formatGeneral(538.4792572590485, "."), "538.479257259048");
     EXPECT_EQ(core::formatGeneral(223.1965570508905, "."), "223.196557050891");
+}
+
+TEST(GeneralFormatRounding, AnExactHalfRoundsUpWhereCorrectRoundingWouldGoToEven) {
+    // 2^-22 = 2.384185791015625E-7 and 3 * 2^-22 = 7.152557373046875E-7 exactly: 16 digits,
+    // the last a 5 with nothing after it.
+    EXPECT_EQ(core::formatGeneral(std::ldexp(1.0, -22), "."), "2.38418579101563E-7");
+    EXPECT_EQ(core::formatGeneral(std::ldexp(3.0, -22), "."), "7.15255737304688E-7");
+    // 2^-24 = 5.9604644775390625E-8 ends its 17 digits in 25: no tie at the 16th.
+    EXPECT_EQ(core::formatGeneral(std::ldexp(1.0, -24), "."), "5.96046447753906E-8");
+}
+
+TEST(GeneralFormatBuffer, WritesTheSameTextIntoTheCallersBuffer) {
+    for (const double value : {0.0, -0.28, 1.41428082744607E-5, 1e20, -0.000123456789012345,
+                               -std::numeric_limits<double>::denorm_min()}) {
+        // Room for the text and a two-byte separator, and a guard byte that must stay.
+        std::array<char, core::generalFormatMaxLength + 3> buffer{};
+        buffer.back() = '#';
+        char* const end = core::formatGeneral(buffer.data(), value, "٫");
+        EXPECT_EQ(std::string(buffer.data(), end), core::formatGeneral(value, "٫"));
+        EXPECT_EQ(buffer.back(), '#');
+    }
 }
 
 TEST(GeneralFormatRoundTrip, TextsConvertBackToTheValueTheyShow) {

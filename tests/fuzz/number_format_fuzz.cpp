@@ -82,6 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text = core::formatGeneral(value, separator);
     const std::string expected = expectedText(value, separator);
     fuzz::require(text == expected, ("the 15-digit text " + expected).c_str(), text);
+    fuzz::require(text.size() <= core::generalFormatMaxLength + separator.size(),
+                  "the text fits the longest length", text);
     // Near the largest double the text shows a value beyond the range: an overflow.
     const double shown = std::strtod(fuzz::cFloatText(text, separator).c_str(), nullptr);
     try {

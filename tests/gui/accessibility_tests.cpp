@@ -38,6 +38,7 @@
 namespace {
 
 using gui_test::ModalWatcher;
+using toolkit::lastAnnouncement;
 
 // The controls a user acts on, which a screen reader must be able to name.
 bool isControl(QAccessible::Role role) {
@@ -54,11 +55,11 @@ bool isControl(QAccessible::Role role) {
     }
 }
 
-// The name a screen reader announces. On Linux Qt names a drop-down list without an edit part
-// by its chosen item and relates it to the caption that labels it; the caption is its name.
+// The name a screen reader announces. A drop-down list without an edit part and a result label
+// are related to the caption that labels them, and a reader reads that caption as their name.
 QString spokenName(QAccessibleInterface* node) {
     const auto* list = qobject_cast<const QComboBox*>(node->object());
-    if (list != nullptr && !list->isEditable()) {
+    if ((list != nullptr && !list->isEditable()) || node->role() == QAccessible::StaticText) {
         QStringList captions;
         for (const auto& [label, relation] : node->relations(QAccessible::Label))
             captions << toolkit::nameFromCaption(label->text(QAccessible::Name));
@@ -196,8 +197,7 @@ const NameCase nameCases[] = {
     {.name = "about_author",
      .control = [](const Forms& f) { return f.Form7->Label3; },
      .role = Role::StaticText,
-     .expectName = "Автор",
-     .expectValue = "Команда проекта «Аттенюатор»"},
+     .expectName = "Автор"},
     {.name = "about_inscription",
      .control = [](const Forms& f) { return f.Form7->Image2; },
      .role = Role::Graphic,
@@ -228,19 +228,16 @@ const NameCase nameCases[] = {
     {.name = "radial_coefficient_without_its_equals_sign",
      .control = [](const Forms& f) { return f.Form2->Label3; },
      .role = Role::StaticText,
-     .expectName = "k",
-     .expectValue = ""},
+     .expectName = "k"},
     {.name = "radial_efficiency",
      .control = [](const Forms& f) { return f.Form2->Label9; },
      .role = Role::StaticText,
-     .expectName = "Коэффициент эффективности совмещения",
-     .expectValue = ""},
+     .expectName = "Коэффициент эффективности совмещения"},
     {.name = "radial_attenuation_with_its_unit",
      .control = [](const Forms& f) { return f.Form2->Label11; },
      .role = Role::StaticText,
      .expectName = "Затухание",
-     .expectDescription = "дБ",
-     .expectValue = ""},
+     .expectDescription = "дБ"},
     {.name = "radial_drawing_by_its_legend",
      .control = [](const Forms& f) { return f.Form2->Image3; },
      .role = Role::Graphic,
@@ -371,23 +368,102 @@ const NameCase nameCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, Names, testing::ValuesIn(nameCases), nameOf);
 
-TEST(Accessibility, AResultReadsAsItsCaptionWithTheValueAsText) {
+// What a reader reads of a control, in the order it reads it: the captions it is labelled by,
+// its name, the text it shows (its value) and its description (the unit).
+QStringList readingOf(QWidget* control) {
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(control);
+    QStringList reading;
+    for (const auto& [label, relation] : node->relations(QAccessible::Label))
+        reading << label->text(QAccessible::Name);
+    reading << node->text(QAccessible::Name);
+    if (QAccessibleTextInterface* text = node->textInterface())
+        reading << text->text(0, text->characterCount());
+    reading << node->text(QAccessible::Description);
+    reading.removeAll(QString());
+    reading.removeDuplicates();
+    return reading;
+}
+
+TEST(Accessibility, AResultReadsAsCaptionValueAndUnitOnceEach) {
     Session session;
     TForm2& window = *session.forms.Form2;
     gui_test::typeInto(window.Edit2, "2");
     gui_test::pickFromList(window.ComboBox1, 0);
     QTest::mouseClick(window.Button1, Qt::LeftButton);
 
-    QAccessibleInterface* result = QAccessible::queryAccessibleInterface(window.Label11);
-    EXPECT_EQ(result->text(QAccessible::Name), "Затухание");
-    EXPECT_EQ(result->text(QAccessible::Value), "2,41592807812113");
-    EXPECT_EQ(result->text(QAccessible::Description), "дБ");
-    QAccessibleTextInterface* text = result->textInterface();
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->text(0, text->characterCount()), "2,41592807812113");
+    EXPECT_EQ(readingOf(window.Label11), (QStringList{"Затухание =", "2,41592807812113", "дБ"}));
+    EXPECT_EQ(readingOf(window.Label9),
+              (QStringList{"Коэффициент эффективности совмещения", "0,573333333333333"}));
+    EXPECT_EQ(readingOf(window.Label3), (QStringList{"k=", "0.64"}));
     // A caption reads as its own text.
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(window.Label10)->text(QAccessible::Name),
-              "Затухание =");
+    EXPECT_EQ(readingOf(window.Label10), QStringList{"Затухание ="});
+}
+
+TEST(Accessibility, FieldsAndListsReadAsCaptionValueAndUnit) {
+    Session session;
+    TForm2& radial = *session.forms.Form2;
+    gui_test::typeInto(radial.Edit2, "2");
+    gui_test::pickFromList(radial.ComboBox1, 1);
+    EXPECT_EQ(readingOf(radial.Edit2), (QStringList{"Смещение", "2", "мкм"}));
+    EXPECT_EQ(readingOf(radial.ComboBox1),
+              (QStringList{"Вид волокна", radial.ComboBox1->itemText(1)}));
+    TForm9& parameter = *session.forms.Form9;
+    gui_test::pickFromList(parameter.ComboBox1, 0);
+    // Down in a list with an edit part and no choice yet: its first radius, 3.
+    gui_test::pickFromList(parameter.ComboBox2, 1);
+    EXPECT_EQ(readingOf(parameter.Edit2), (QStringList{"Смещение", "0,96408639972993", "мкм"}));
+    EXPECT_EQ(readingOf(parameter.ComboBox2->lineEdit()), (QStringList{"Радиус сердцевины", "3"}));
+    TForm11& tilt = *session.forms.Form11;
+    gui_test::pickFromList(tilt.ComboBox1, 1);
+    EXPECT_EQ(readingOf(tilt.ComboBox1->lineEdit()),
+              (QStringList{"Затухание", tilt.ComboBox1->itemText(0)}));
+    EXPECT_EQ(readingOf(tilt.Edit2), (QStringList{tilt.Label4->text(), tilt.Edit2->text()}));
+    EXPECT_FALSE(tilt.Edit2->text().isEmpty());
+}
+
+// A reader splits a text into runs by language, and reads nothing of a run that covers no
+// character: fields, lists and labels give one run over the whole text.
+TEST(Accessibility, TextsAreOneRunThatCoversEveryCharacter) {
+    Session session;
+    TForm2& window = *session.forms.Form2;
+    gui_test::pickFromList(window.ComboBox1, 0);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{window.Edit1, window.ComboBox1, window.Label3}) {
+        QAccessibleTextInterface* text =
+            QAccessible::queryAccessibleInterface(control)->textInterface();
+        ASSERT_NE(text, nullptr) << control->metaObject()->className();
+        int start = -1;
+        int end = -1;
+        text->attributes(0, &start, &end);
+        EXPECT_EQ(start, 0);
+        EXPECT_EQ(end, text->characterCount());
+        EXPECT_GT(end, 0);
+        EXPECT_FALSE(text->characterRect(0).isEmpty()) << control->metaObject()->className();
+    }
+}
+
+TEST(Accessibility, ACommandAnnouncesWhatItWrote) {
+    Session session;
+    TForm2& radial = *session.forms.Form2;
+    gui_test::typeInto(radial.Edit2, "2");
+    gui_test::pickFromList(radial.ComboBox1, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(lastAnnouncement(&radial).toStdString(), "k 0.64");
+    QTest::mouseClick(radial.Button1, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(lastAnnouncement(&radial).toStdString(),
+              "Коэффициент эффективности совмещения 0,573333333333333. "
+              "Затухание 2,41592807812113 дБ");
+
+    TForm9& parameter = *session.forms.Form9;
+    gui_test::pickFromList(parameter.ComboBox1, 0);
+    gui_test::pickFromList(parameter.ComboBox2, 1);
+    QApplication::processEvents();
+    EXPECT_EQ(lastAnnouncement(&parameter).toStdString(), "Смещение 0,96408639972993 мкм");
+    // What the user types into a result field is not announced.
+    gui_test::typeInto(parameter.Edit2, "7");
+    QApplication::processEvents();
+    EXPECT_EQ(lastAnnouncement(&parameter).toStdString(), "Смещение 0,96408639972993 мкм");
 }
 
 TEST(Accessibility, ASpinButtonStepsThroughItsActionsWithinItsRange) {
@@ -417,7 +493,8 @@ TEST(Accessibility, TheChartSummarisesTheRequestedCurve) {
         QAccessible::queryAccessibleInterface(session.forms.Form4->Chart1);
     EXPECT_EQ(chart->text(QAccessible::Name), "График зависимости потерь от угла рассогласования");
     // 91 points from 0 to 90 degrees; about 1.488475 dB at 90 (the indices 1, 2, 1).
-    EXPECT_EQ(chart->text(QAccessible::Description),
+    EXPECT_EQ(chart->text(QAccessible::Description).toStdString(),
+              "Кривые: n0 = 1, n1 = 2, n2 = 1. "
               "Ось x: Угол рассогласования, градусы, от 0 до 90. "
               "Ось y: Затухание, дБ, от 0 до 1,48848. Точек: 91.");
     EXPECT_EQ(spokenName(QAccessible::queryAccessibleInterface(session.forms.Form4.get())),
@@ -442,26 +519,33 @@ TEST(Accessibility, TheChartsReadoutIsItsTextWhileItShows) {
     EXPECT_EQ(node->textInterface()->characterCount(), 0);
 }
 
-TEST(Accessibility, TheChartWritesSmallValuesWithTheWindowsExponent) {
+TEST(Accessibility, TheChartSummaryNamesTheHeldCurvesByTheirLegends) {
     Session session;
     TForm2& window = *session.forms.Form2;
     gui_test::pickFromList(window.ComboBox1, 0);
     QTest::mouseClick(window.Button2, Qt::LeftButton);
+    session.forms.Form4->holdCurveItem->trigger();
+    window.Edit1->setText("4");
+    QTest::mouseClick(window.Button2, Qt::LeftButton);
 
+    // The radial curves run 0,0001 + 0,01·i, to 1,56·a: their abscissas need four decimals;
+    // 469 and 625 points. The lowest attenuation, at a = 4 and x = 0,0001, is
+    // -10·lg(1 - 0,64·0,0001/4) = 6,94877E-5 dB, written as the windows write small values.
     const QString summary = QAccessible::queryAccessibleInterface(session.forms.Form4->Chart1)
                                 ->text(QAccessible::Description);
-    EXPECT_EQ(summary, "Ось x: Смещение, мкм, от 0,0001 до 4,6801. "
-                       "Ось y: Затухание, дБ, от 9,26505E-5 до 28,0171. Точек: 469.");
+    EXPECT_EQ(summary.toStdString(),
+              "Кривые: a = 3 мкм; a = 4 мкм. Ось x: Смещение, мкм, от 0,0001 до 6,2401. "
+              "Ось y: Затухание, дБ, от 6,94877E-5 до 28,0171. Точек: 1094.");
 }
 
-TEST(Accessibility, TheErrorBoxIsDescribedByItsText) {
+TEST(Accessibility, TheErrorBoxIsDescribedByATextNotInItsLabel) {
     struct Case {
         QString message;
         QString read;
     };
     const Case cases[] = {
-        {.message = "'x' is not a valid integer value",
-         .read = "'x' is not a valid integer value."},
+        // Read with the box from its label: not described once more.
+        {.message = "'x' is not a valid integer value", .read = ""},
         // Too long for a label: shown in a scrolling view, which is named too.
         {.message = QString(20000, 'w'), .read = QString(20000, 'w') + "."},
     };

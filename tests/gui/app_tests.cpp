@@ -7,18 +7,13 @@
 #include "app/forms.h"
 #include "tests/support/gui_actions.h"
 #include "tests/support/modal.h"
-#include "toolkit/dialogs.h"
 #include "toolkit/guard.h"
 #include "toolkit/up_down.h"
 #include "windows/calculation/Unit2.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QMenuBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -348,75 +343,6 @@ TEST_P(Shell, AboutShowsWithoutBlockingAndItsOkHidesIt) {
     click(forms.Form7->Button1);
     EXPECT_EQ(visibleWindows(forms), QStringList({"Form6", "Form1"}));
     EXPECT_TRUE(watcher.seen().empty());
-}
-
-// ---------------------------------------------------------------------------------------------
-// The help command
-
-class HelpCommand : public Shell {
-protected:
-    void SetUp() override {
-        Shell::SetUp();
-        ASSERT_TRUE(workingDirectory_.isValid());
-        previousDirectory_ = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(workingDirectory_.path()));
-        toolkit::setDocumentOpener([this](const QString& path) { opened_.append(path); });
-    }
-    void TearDown() override {
-        toolkit::setDocumentOpener({});
-        QDir::setCurrent(previousDirectory_);
-        Shell::TearDown();
-    }
-
-    QString writeHelpDocument() const {
-        QDir(workingDirectory_.path()).mkdir("help");
-        const QString path = workingDirectory_.filePath("help/help.html");
-        QFile document(path);
-        EXPECT_TRUE(document.open(QIODevice::WriteOnly));
-        document.write("<html></html>");
-        return path;
-    }
-
-    struct HelpItem {
-        const char* window;
-        QAction* item;
-    };
-    // "Справка" of the main window and of the radial offset calculation window.
-    static std::vector<HelpItem> helpItems(const Forms& forms) {
-        return {{"Form1", forms.Form1->N12}, {"Form2", forms.Form2->N12}};
-    }
-
-    QTemporaryDir workingDirectory_;
-    QString previousDirectory_;
-    QStringList opened_;
-};
-
-INSTANTIATE_TEST_SUITE_P(DecimalSeparators, HelpCommand, gui_test::decimalSeparators,
-                         separatorName);
-
-TEST_P(HelpCommand, WithoutTheDocumentOpensNothingAndSaysNothing) {
-    ASSERT_FALSE(QFileInfo::exists(QCoreApplication::applicationDirPath() + "/help/help.html"));
-    Forms forms(numbers());
-    showMainWindow(forms);
-    ModalWatcher watcher;
-    for (const HelpItem& help : helpItems(forms))
-        help.item->trigger();
-    EXPECT_TRUE(opened_.isEmpty()) << opened_.join(' ').toStdString();
-    EXPECT_TRUE(watcher.seen().empty());
-}
-
-TEST_P(HelpCommand, OpensTheDocumentUnderTheWorkingDirectory) {
-    const QString document = QFileInfo(writeHelpDocument()).canonicalFilePath();
-    Forms forms(numbers());
-    showMainWindow(forms);
-    for (const HelpItem& help : helpItems(forms)) {
-        SCOPED_TRACE(help.window);
-        opened_.clear();
-        help.item->trigger();
-        ASSERT_EQ(opened_.size(), 1);
-        EXPECT_TRUE(QFileInfo(opened_.front()).isAbsolute()) << opened_.front().toStdString();
-        EXPECT_EQ(QFileInfo(opened_.front()).canonicalFilePath(), document);
-    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit/axis_scale.h"
 #include "toolkit/chart.h"
 
 #include <QCoreApplication>
@@ -545,6 +546,25 @@ TEST(Chart, AZoomedAxisIsTickedInsideItsRangeAndStopsAtAWidthTheNumbersCanTell) 
         graph.chart.zoomAround(graph.chart.plotTransform().plotArea().center(), 2);
     EXPECT_LE(graph.chart.visibleRange().highestX - graph.chart.visibleRange().lowestX,
               4.68 * 1e3 * 1.01);
+}
+
+// A plot a few pixels wide takes one tick at the most, and a zoomed range may hold none.
+TEST(Chart, AZoomedAxisWithoutATickStillDraws) {
+    GraphChart graph;
+    graph.append(radialCurve(469));
+    graph.chart.resize(90, 120);
+    bool tickless = false;
+    for (int offset = 0; offset < 20 && !tickless; ++offset) {
+        graph.chart.showWholeCurves();
+        const QRect plot = graph.chart.plotTransform().plotArea();
+        graph.chart.zoomToRectangle(QRect(plot.left() + offset, plot.top(), 4, plot.height()));
+        ASSERT_TRUE(graph.chart.isZoomed());
+        const toolkit::ValueRange range = graph.chart.visibleRange();
+        tickless =
+            toolkit::ticksOf(toolkit::exactScale(range.lowestX, range.highestX, 1), ".").empty();
+        EXPECT_EQ(graph.chart.renderImage().size(), QSize(90, 120));
+    }
+    EXPECT_TRUE(tickless) << "every view held a tick";
 }
 
 // Without axis titles the readout's text is short enough for the plot.

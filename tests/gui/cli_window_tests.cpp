@@ -9,6 +9,7 @@
 #include "output/chart_export.h"
 #include "tests/support/gui_actions.h"
 #include "tests/support/modal.h"
+#include "tests/support/window_session.h"
 #include "toolkit/completing_combo_box.h"
 #include "toolkit/shell_folders.h"
 #include "windows/calculation/Unit2.h"
@@ -61,12 +62,12 @@ struct Session {
         forms.Form12->ShellComboBox1->setDesktopFolder(desktop.path());
     }
 
-    // Saves through the dialog under `name`, typed into the field `field` of the dialog, and
-    // returns the file's bytes.
-    std::string save(const std::function<void()>& command, QLineEdit* TForm12::*field) {
+    // Saves the report of `window` through the dialog: `command` arms its target, "report" is
+    // typed into its name field. Returns the file's bytes.
+    std::string save(const std::function<void()>& command, const TaskWindow& window) {
         TForm12& dialog = *forms.Form12;
         watcher.setAnswer("Form12", [&](QWidget&) {
-            typeInto(dialog.*field, "report");
+            typeInto(gui_test::nameField(dialog, reportTarget(window.task())), "report");
             click(dialog.BitBtn1);
         });
         command();
@@ -191,7 +192,7 @@ const WindowCase savedCases[] = {
      .drive =
          [](Session& s) {
              TForm2& window = radial(s, "3", "2", 0);
-             return s.save([&] { window.N4->trigger(); }, &TForm12::Edit2);
+             return s.save([&] { window.N4->trigger(); }, window);
          }},
     {.name = "gap 2 multimode",
      .separator = ",",
@@ -199,7 +200,7 @@ const WindowCase savedCases[] = {
      .drive =
          [](Session& s) {
              TForm3& window = gap(s, "2", 1);
-             return s.save([&] { window.N4->trigger(); }, &TForm12::Edit3);
+             return s.save([&] { window.N4->trigger(); }, window);
          }},
     {.name = "angular 45 and a typed comma",
      .separator = ",",
@@ -207,7 +208,7 @@ const WindowCase savedCases[] = {
      .drive =
          [](Session& s) {
              TForm8& window = angular(s, "45", "1,25");
-             return s.save([&] { window.N4->trigger(); }, &TForm12::Edit4);
+             return s.save([&] { window.N4->trigger(); }, window);
          }},
     {.name = "offset 7 dB graded cladding",
      .separator = ".",
@@ -215,7 +216,7 @@ const WindowCase savedCases[] = {
      .drive =
          [](Session& s) {
              TForm9& window = offset(s, "7", 3, 8);
-             return s.save([&] { click(window.BitBtn1); }, &TForm12::Edit5);
+             return s.save([&] { click(window.BitBtn1); }, window);
          }},
     {.name = "gap-table 3 dB",
      .separator = ",",
@@ -223,7 +224,7 @@ const WindowCase savedCases[] = {
      .drive =
          [](Session& s) {
              TForm10& window = gapTable(s, "3", 37);
-             return s.save([&] { click(window.BitBtn1); }, &TForm12::Edit6);
+             return s.save([&] { click(window.BitBtn1); }, window);
          }},
     {.name = "tilt 2.5 dB n0 2",
      .separator = ",",
@@ -231,7 +232,7 @@ const WindowCase savedCases[] = {
      .drive =
          [](Session& s) {
              TForm11& window = tilt(s, 24, "2");
-             return s.save([&] { click(window.BitBtn1); }, &TForm12::Edit7);
+             return s.save([&] { click(window.BitBtn1); }, window);
          }},
 };
 

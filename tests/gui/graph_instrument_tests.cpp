@@ -7,6 +7,7 @@
 #include "output/Unit12.h"
 #include "output/Unit4.h"
 #include "output/chart_export.h"
+#include "tests/support/file_contents.h"
 #include "tests/support/gui_actions.h"
 #include "tests/support/modal.h"
 #include "toolkit/number_text.h"
@@ -32,8 +33,11 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 
 namespace {
+
+using gui_test::contents;
 
 using gui_test::ModalWatcher;
 using toolkit::LineSeries;
@@ -138,6 +142,13 @@ void expectColumnsHold(const std::vector<QStringList>& rows, int column, const L
         EXPECT_TRUE(rows[index][column].isEmpty() && rows[index][column + 1].isEmpty());
 }
 
+// The wheel turned by `notches` with the pointer at `position`.
+void turnWheel(toolkit::Chart& chart, QPoint position, int notches) {
+    QWheelEvent event(position, chart.mapToGlobal(position), {}, {0, 120 * notches}, Qt::NoButton,
+                      {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&chart, &event);
+}
+
 class GraphInstrument : public testing::TestWithParam<Run> {
 protected:
     GraphInstrument() {
@@ -170,11 +181,7 @@ protected:
         QTest::mouseMove(&chart, position + QPoint(1, 1));
         QTest::mouseMove(&chart, position);
     }
-    void wheel(QPoint position, int notches) {
-        QWheelEvent event(position, chart.mapToGlobal(position), {}, {0, 120 * notches},
-                          Qt::NoButton, {}, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(&chart, &event);
-    }
+    void wheel(QPoint position, int notches) { turnWheel(chart, position, notches); }
     void drag(Qt::MouseButton button, QPoint from, QPoint to) {
         QTest::mousePress(&chart, button, {}, from);
         QTest::mouseMove(&chart, (from + to) / 2);
@@ -380,12 +387,6 @@ void answerExport(ModalWatcher& watcher, const QString& path, const QString& fil
     });
 }
 
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
-
 TEST_P(GraphInstrument, TheExportedCsvHoldsEveryPointWithAByteOrderMark) {
     const bool comma = QString::fromUtf8(GetParam().separator) == ",";
     answerExport(watcher, desktop.filePath("данные"), "Данные CSV (*.csv)");
@@ -510,6 +511,78 @@ TEST_P(GraphInstrument, NoCommandArmsOrDisarmsASaveTarget) {
         EXPECT_FALSE(forms.Form12->isArmed(target)) << static_cast<int>(target);
     EXPECT_TRUE(QFile::exists(desktop.filePath("x.csv")));
 }
+
+// The wheel zooms around the pointer on angular graphs whose tick labels change width as the
+// view narrows, moving the plot's left edge: the value under the pointer stays under it.
+struct WheelCase {
+    const char* name;
+    const char* medium;
+    const char* core;
+    const char* cladding;
+    const char* separator = ".";
+};
+
+void PrintTo(const WheelCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class WheelZoom : public testing::TestWithParam<WheelCase> {
+protected:
+    WheelZoom() {
+        const WheelCase& row = GetParam();
+        forms.Form8->Edit2->setText(gui_test::withSeparator(row.medium, row.separator));
+        forms.Form8->Edit3->setText(gui_test::withSeparator(row.core, row.separator));
+        forms.Form8->Edit4->setText(gui_test::withSeparator(row.cladding, row.separator));
+        gui_test::click(forms.Form8->Button2);
+    }
+
+    void wheel(QPoint position, int notches) { turnWheel(chart, position, notches); }
+
+    Forms forms{toolkit::NumberText(GetParam().separator)};
+    toolkit::Chart& chart = *forms.Form4->Chart1;
+};
+
+TEST_P(WheelZoom, KeepsTheValueUnderThePointerWhereItWas) {
+    const QRect whole = chart.plotTransform().plotArea();
+    for (const QPoint pointer : {whole.topLeft() + QPoint(244, 30), whole.center(),
+                                 whole.bottomLeft() + QPoint(100, -20)}) {
+        SCOPED_TRACE(pointer.x());
+        chart.showWholeCurves();
+        const QPointF underPointer = chart.plotTransform().valueAt(pointer);
+        std::set<int> leftEdges{whole.left()};
+        for (const int notches : {1, 1, 2, -1, -3}) {
+            SCOPED_TRACE(notches);
+            const toolkit::ValueRange before = chart.visibleRange();
+            wheel(pointer, notches);
+            const toolkit::ValueRange after = chart.visibleRange();
+            const double width = after.highestX - after.lowestX;
+            const double height = after.highestY - after.lowestY;
+            EXPECT_NEAR(width, std::pow(0.8, notches) * (before.highestX - before.lowestX),
+                        1e-9 * width);
+            EXPECT_NEAR(height, std::pow(0.8, notches) * (before.highestY - before.lowestY),
+                        1e-9 * height);
+            const QPointF read = chart.plotTransform().valueAt(pointer);
+            EXPECT_NEAR(read.x(), underPointer.x(), 1e-6 * width);
+            EXPECT_NEAR(read.y(), underPointer.y(), 1e-6 * height);
+            leftEdges.insert(chart.plotTransform().plotArea().left());
+        }
+        EXPECT_GT(leftEdges.size(), 1u) << "the labels kept their width";
+    }
+}
+
+const WheelCase wheelCases[] = {
+    {.name = "labels_widen_by_a_digit", .medium = "1", .core = "4", .cladding = "1"},
+    {.name = "whole_numbers_gain_decimals", .medium = "2", .core = "2", .cladding = "1.5"},
+    {.name = "whole_numbers_gain_decimals_comma",
+     .medium = "1.2",
+     .core = "1.5",
+     .cladding = "1.2",
+     .separator = ","},
+    {.name = "labels_narrow", .medium = "2", .core = "1.5", .cladding = "1"},
+};
+
+INSTANTIATE_TEST_SUITE_P(GraphWindow, WheelZoom, testing::ValuesIn(wheelCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Held curves of one quantity stay through requests; another quantity clears them. Legend
 // names say what differs.

@@ -105,8 +105,8 @@ void backTo(QWidget& window) {
 }
 
 // A fresh set of windows with the intro window active, the save dialog writing into a
-// temporary folder, and a help document in the working folder whose viewer is replaced by a
-// record of what it was asked to open.
+// temporary folder, and the help document's viewer replaced by a record of what it was asked
+// to open (the document beside the test; the one planted in the working folder is never used).
 class KeyboardOnly : public testing::Test {
 protected:
     void SetUp() override {

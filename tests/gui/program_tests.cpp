@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -171,6 +172,14 @@ TEST(Program, HelpAnswersInRussianWithoutADisplay) {
     EXPECT_NE(run.out.find("  --version  "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("attenuator-cli --help"), std::string::npos) << run.out;
     EXPECT_EQ(run.err, "");
+    // Fits a terminal of 80 columns: characters, not UTF-8 bytes, counted.
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) {
+        const auto characters = std::count_if(line.begin(), line.end(), [](char byte) {
+            return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+        });
+        EXPECT_LE(characters, 79) << line;
+    }
 }
 
 // A full disk under standard output is a failure, not an answer.

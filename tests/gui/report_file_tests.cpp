@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/errors.h"
 #include "output/report_file.h"
+#include "tests/support/file_contents.h"
 #include "tests/support/system_texts.h"
 
 #include <QDir>
@@ -28,17 +29,8 @@
 
 namespace {
 
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
-
-void putFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+using gui_test::contents;
+using gui_test::putFile;
 
 // The message of the file error that `write` raises, or "" when it raises none.
 template <class Write> std::string fileErrorOf(Write write) {

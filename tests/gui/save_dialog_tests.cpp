@@ -5,6 +5,7 @@
 #include "core/errors.h"
 #include "output/Unit12.h"
 #include "output/Unit4.h"
+#include "tests/support/file_contents.h"
 #include "tests/support/gui_actions.h"
 #include "tests/support/modal.h"
 #include "tests/support/system_texts.h"
@@ -32,6 +33,9 @@
 
 namespace {
 
+using gui_test::contents;
+using gui_test::putFile;
+
 using gui_test::click;
 using gui_test::ModalWatcher;
 using gui_test::shownPath;
@@ -45,18 +49,6 @@ void typeInto(QLineEdit* field, const QString& text) {
     for (const QChar character : text)
         QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character),
                             Qt::NoModifier);
-}
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
-
-void putFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 // A report file read back: single-byte code page 1251, every line ended by CR LF.

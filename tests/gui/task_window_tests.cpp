@@ -45,6 +45,8 @@ struct TaskWindowRow {
     // The save command (a parameter window's button is shown by a first result) and its target.
     void (*save)(Forms& forms);
     SaveTarget saveTarget;
+    // Its designed name field in the save dialog.
+    QLineEdit* TForm12::*nameField;
     // Where Tab goes from the first control, back to it.
     std::vector<QWidget*> (*tabOrder)(Forms& forms);
 };
@@ -78,6 +80,7 @@ const TaskWindowRow rows[] = {
         .exit = [](Forms& forms) { forms.Form2->N5->trigger(); },
         .save = [](Forms& forms) { forms.Form2->N4->trigger(); },
         .saveTarget = SaveTarget::RadialReport,
+        .nameField = &TForm12::Edit2,
         .tabOrder = [](Forms& forms) -> std::vector<QWidget*> {
             const TForm2& w = *forms.Form2;
             return {w.Edit1, w.Edit2, w.Button1, w.Button2, w.ComboBox1, w.Edit1};
@@ -110,6 +113,7 @@ const TaskWindowRow rows[] = {
         .exit = [](Forms& forms) { forms.Form3->N5->trigger(); },
         .save = [](Forms& forms) { forms.Form3->N4->trigger(); },
         .saveTarget = SaveTarget::GapReport,
+        .nameField = &TForm12::Edit3,
         .tabOrder = [](Forms& forms) -> std::vector<QWidget*> {
             const TForm3& w = *forms.Form3;
             return {w.Edit1,   w.Edit2,     w.Edit3, w.Edit4, w.Button1,
@@ -140,7 +144,8 @@ const TaskWindowRow rows[] = {
             },
         .exit = [](Forms& forms) { forms.Form8->N5->trigger(); },
         .save = [](Forms& forms) { forms.Form8->N4->trigger(); },
-        .saveTarget = SaveTarget::TiltReport,
+        .saveTarget = SaveTarget::AngularReport,
+        .nameField = &TForm12::Edit4,
         .tabOrder = [](Forms& forms) -> std::vector<QWidget*> {
             const TForm8& w = *forms.Form8;
             return {w.Edit1, w.Button1, w.Button2, w.Edit2, w.Edit3, w.Edit4, w.Edit1};
@@ -177,6 +182,7 @@ const TaskWindowRow rows[] = {
                 click(forms.Form9->BitBtn1);
             },
         .saveTarget = SaveTarget::RadialTable,
+        .nameField = &TForm12::Edit5,
         .tabOrder = [](Forms& forms) -> std::vector<QWidget*> {
             const TForm9& w = *forms.Form9;
             return {w.Edit1, w.ComboBox1, w.Edit2, w.ComboBox2, w.Edit1};
@@ -212,6 +218,7 @@ const TaskWindowRow rows[] = {
                 click(forms.Form10->BitBtn1);
             },
         .saveTarget = SaveTarget::GapTable,
+        .nameField = &TForm12::Edit6,
         .tabOrder = [](Forms& forms) -> std::vector<QWidget*> {
             const TForm10& w = *forms.Form10;
             return {w.Edit1, w.Edit2, w.Edit3, w.Edit4, w.ComboBox1, w.Edit5, w.ComboBox2, w.Edit1};
@@ -241,6 +248,7 @@ const TaskWindowRow rows[] = {
                 click(forms.Form11->BitBtn1);
             },
         .saveTarget = SaveTarget::TiltTable,
+        .nameField = &TForm12::Edit7,
         .tabOrder = [](Forms& forms) -> std::vector<QWidget*> {
             const TForm11& w = *forms.Form11;
             return {w.Edit2, w.Edit3, w.Edit4, w.Edit5, w.ComboBox1, w.Edit2};
@@ -325,6 +333,7 @@ TEST_P(TaskWindows, EscapeKeepsThemOpenAndTheirExitHidesThemKeepingEverything) {
 
 TEST_P(TaskWindows, SaveArmsOnlyTheirTargetAndShowsTheSaveDialog) {
     QLineEdit* name = gui_test::nameField(*forms.Form12, row().saveTarget);
+    EXPECT_EQ(name, (*forms.Form12).*row().nameField);
     name->setText("old");
     row().save(forms);
     EXPECT_EQ(watcher.seenNames(), QStringList({"Form12"}));

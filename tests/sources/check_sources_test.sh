@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # scripts/check_sources.sh on a temporary copy of one file of each layer: it passes on the copy as
 # it stands and fails, naming the file, once any layer includes a layer above it or a pure layer
-# includes Qt. Usage: check_sources_test.sh SOURCE_DIR
+# includes Qt, or a window or the command line includes a model. Usage: check_sources_test.sh SOURCE_DIR
 set -euo pipefail
 
 # A file of a layer and an include it must be refused for.
@@ -19,6 +19,8 @@ refusals=(
     'models/radial_offset.h|#include <QObject>'
     'tasks/task_texts.h|#include <QString>'
     'cli/main.cpp|#include <QCoreApplication>'
+    'windows/task_window.h|#include "models/radial_offset.h"'
+    'cli/main.cpp|#include "models/fibre_kinds.h"'
 )
 copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT

@@ -113,7 +113,10 @@ void ModalWatcher::poll() {
 
 void ModalWatcher::answer(QWidget& modal) {
     if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
-        clickOk(*box);
+        if (QAbstractButton* chosen = box->button(boxAnswer_))
+            QTest::mouseClick(chosen, Qt::LeftButton);
+        else
+            clickOk(*box);
         return;
     }
     const auto own = answers_.find(modal.objectName());

@@ -39,6 +39,8 @@ public:
     explicit ModalWatcher(Answer defaultAnswer = closeWindow);
 
     void setAnswer(const QString& objectName, Answer answer);
+    // A message box that offers `button` gets it clicked instead (a question's "Yes").
+    void setBoxAnswer(QMessageBox::StandardButton button) { boxAnswer_ = button; }
 
     const std::vector<ModalRecord>& seen() const { return seen_; }
     QStringList seenNames() const;
@@ -62,6 +64,7 @@ private:
     void force(Watched& watched);
 
     Answer defaultAnswer_;
+    QMessageBox::StandardButton boxAnswer_ = QMessageBox::Ok;
     std::map<QString, Answer> answers_;
     std::vector<ModalRecord> seen_;
     std::vector<Watched> open_;

@@ -43,9 +43,7 @@ template <class Window, const std::unique_ptr<Window> Forms::*instance> struct S
 
 // The save dialog's name field of a target.
 inline QLineEdit* nameField(TForm12& dialog, SaveTarget target) {
-    const std::array fields{dialog.Edit1, dialog.Edit2, dialog.Edit3, dialog.Edit4,
-                            dialog.Edit5, dialog.Edit6, dialog.Edit7};
-    return fields.at(static_cast<std::size_t>(target));
+    return dialog.nameField(target);
 }
 
 // A session with a parameter window, whose save button arms `target`. The save dialog is closed

@@ -3,14 +3,10 @@
 // The radial offset calculation window: the loss for a core radius, an offset and a fibre kind.
 #include "windows/calculation/Unit2.h"
 
-#include "output/graph_source.h"
-#include "tasks/curve_texts.h"
-#include "tasks/messages.h"
-#include "tasks/task_texts.h"
+#include "tasks/calculation_runs.h"
+#include "tasks/curve_reader.h"
 #include "toolkit/accessibility.h"
-#include "toolkit/dialogs.h"
 #include "toolkit/key_filter.h"
-#include "toolkit/number_text.h"
 #include "toolkit/up_down.h"
 #include "windows/fibre_kind_list.h"
 
@@ -20,11 +16,11 @@ using namespace toolkit;
 
 using fibre_kind_list::coefficientText;
 using fibre_kind_list::menuText;
-using models::RadialFibreKind;
 
 TForm2::TForm2(TaskServices& services)
-    : TaskWindow(calculationFrame("Form2", "Радиальное смещение (децентровка)", 240, 76), services,
-                 SaveTarget::RadialReport, {QString()}) {
+    : TaskWindow(tasks::TaskId::RadialCalculation,
+                 {.caption = "Радиальное смещение (децентровка)", .left = 240, .top = 76},
+                 services) {
     QWidget* area = client();
     Image1 = addBackground(":/pictures/radial_background.jpg");
     Label1 = addLabel(area, 24, 432, "Вид волокна", labelFont);
@@ -43,9 +39,9 @@ TForm2::TForm2(TaskServices& services)
     Image3 = addPicture(area, 64, 48, 481, 217, ":/pictures/radial_drawing.png");
     Label4 = addLabel(area, 112, 288, "a - радиус сердцевины", labelFont);
     Label5 = addLabel(area, 296, 288, "x - смещение", labelFont);
-    Edit1 = addEdit(area, 168, 360, 41, 21, "3", windowFont);
+    Edit1 = addEdit(area, 168, 360, 41, 21, initialText("radius"), windowFont);
     UpDown1 = addUpDown(area, Edit1, 209, 360, 16, 21, 3, 50, 3);
-    Edit2 = addEdit(area, 104, 392, 41, 21, "0", windowFont);
+    Edit2 = addEdit(area, 104, 392, 41, 21, initialText("offset"), windowFont);
     UpDown2 = addUpDown(area, Edit2, 145, 392, 16, 21, 0, 65, 0);
     Button1 = addButton(area, 296, 352, 121, 33, "Просчитать", windowFont);
     Button2 = addButton(area, 432, 352, 137, 33, "Показать график", windowFont);
@@ -69,10 +65,10 @@ TForm2::TForm2(TaskServices& services)
                    .graph = &N11,
                    .help = &N3,
                    .helpItem = &N12});
-    N7 = addMenuItem(N6, menuText(RadialFibreKind::StepUniform));
-    N8 = addMenuItem(N6, menuText(RadialFibreKind::StepCladdingModes));
-    N9 = addMenuItem(N6, menuText(RadialFibreKind::GradedUniform));
-    N10 = addMenuItem(N6, menuText(RadialFibreKind::GradedCladdingModes));
+    N7 = addMenuItem(N6, menuText(0));
+    N8 = addMenuItem(N6, menuText(1));
+    N9 = addMenuItem(N6, menuText(2));
+    N10 = addMenuItem(N6, menuText(3));
 
     installKeyPressHandler(Edit1, [this](char32_t& key) { Edit1KeyPress(key); });
     installKeyPressHandler(Edit2, [this](char32_t& key) { Edit1KeyPress(key); });
@@ -100,30 +96,30 @@ void TForm2::Edit1KeyPress(char32_t& key) {
 }
 
 void TForm2::ComboBox1Select() {
-    if (ComboBox1->currentIndex() >= 0)
-        Label3->setCaption(
-            coefficientText(static_cast<RadialFibreKind>(ComboBox1->currentIndex())));
+    if (const tasks::Choice kind = choiceOf(ComboBox1))
+        Label3->setCaption(coefficientText(*kind));
 }
 
-void TForm2::chooseFibreKind(RadialFibreKind kind) {
+void TForm2::chooseFibreKind(std::size_t kind) {
     ComboBox1->setCurrentIndex(static_cast<int>(kind));
     Label3->setCaption(coefficientText(kind));
 }
 
+// The submenu's items choose the kinds in the order of the list.
 void TForm2::N7Click() {
-    chooseFibreKind(RadialFibreKind::StepUniform);
+    chooseFibreKind(0);
 }
 
 void TForm2::N8Click() {
-    chooseFibreKind(RadialFibreKind::StepCladdingModes);
+    chooseFibreKind(1);
 }
 
 void TForm2::N9Click() {
-    chooseFibreKind(RadialFibreKind::GradedUniform);
+    chooseFibreKind(2);
 }
 
 void TForm2::N10Click() {
-    chooseFibreKind(RadialFibreKind::GradedCladdingModes);
+    chooseFibreKind(3);
 }
 
 void TForm2::N4Click() {
@@ -139,68 +135,29 @@ void TForm2::N12Click() {
 }
 
 void TForm2::Button1Click() {
-    const std::optional<Fields> fields = readFields();
-    if (!fields)
-        resetFields();
-    else if (const std::optional<models::RadialAttenuationResult> result = compute(*fields))
-        showResult(*result);
-    insertReport(fields.value_or(Fields{}));
-}
-
-std::optional<TForm2::Fields> TForm2::readFields() const {
-    const QString radius = Edit1->text();
-    const QString offset = Edit2->text();
-    if (!tasks::convertAndCheckRadialFields(radius.toStdString(), offset.toStdString()))
-        return std::nullopt;
-    // The offset is converted before the radius, so a bad offset is the one named.
-    const std::int32_t offsetValue = numbers().toInteger(offset);
-    return Fields{.radius = numbers().toInteger(radius), .offset = offsetValue};
-}
-
-void TForm2::resetFields() {
-    Edit2->setText("0");
-    Edit1->setText("3");
-}
-
-std::optional<models::RadialAttenuationResult> TForm2::compute(const Fields& fields) {
-    if (2 * fields.radius < fields.offset) {
-        showWarning(this, "Warning", QString::fromUtf8(tasks::offsetBeyondDiameterWarning));
-        return std::nullopt;
+    const tasks::RadialCalculationOutcome outcome =
+        tasks::radialCalculation({.fields = fieldTexts(),
+                                  .kind = choiceOf(ComboBox1),
+                                  .attenuationShown = Label11->text().toStdString()},
+                                 separator());
+    if (outcome.error)
+        return showError(*outcome.error);
+    if (outcome.reset) {
+        Edit2->setText(fromUtf8(outcome.reset->offset));
+        Edit1->setText(fromUtf8(outcome.reset->radius));
     }
-    if (ComboBox1->currentIndex() < 0) {
-        showFibreKindNotice();
-        return std::nullopt;
+    showNotice(outcome.notice);
+    if (outcome.shown) {
+        Label9->setCaption(fromUtf8(outcome.shown->efficiency));
+        Label11->setCaption(fromUtf8(outcome.shown->attenuation));
     }
-    const auto kind = static_cast<RadialFibreKind>(ComboBox1->currentIndex());
-    return models::RadialAttenuation(fields.radius, fields.offset, kind);
-}
-
-void TForm2::showResult(const models::RadialAttenuationResult& result) {
-    const tasks::RadialShownTexts shown = tasks::radialShownTexts(result, separator());
-    Label9->setCaption(QString::fromStdString(shown.efficiency));
-    Label11->setCaption(QString::fromStdString(shown.attenuation));
-}
-
-void TForm2::insertReport(const Fields& fields) {
-    Memo1.insertAtTop(reportLines(tasks::radialReportLines(fields.radius, fields.offset,
-                                                           ComboBox1->currentText().toStdString(),
-                                                           Label11->text().toStdString())));
+    insertReport(outcome.report);
 }
 
 void TForm2::Button2Click() {
-    requestGraph({
-        .bottomAxisTitle = QString::fromUtf8(tasks::radialCurveTitles.bottomAxis),
-        .chartTitle = QString::fromUtf8(tasks::radialCurveTitles.chart),
-        .parameters = {"a = " + Edit1->text() + " мкм", ComboBox1->currentText()},
-        .curve =
-            [this](const models::CurvePointSink& sink) {
-                const std::int32_t radius = numbers().toInteger(Edit1->text());
-                // The offset is converted too, though the curve does not use it.
-                static_cast<void>(numbers().toInteger(Edit2->text()));
-                std::optional<RadialFibreKind> kind;
-                if (ComboBox1->currentIndex() >= 0)
-                    kind = static_cast<RadialFibreKind>(ComboBox1->currentIndex());
-                models::RadialLossCurve(radius, kind, sink);
-            },
-    });
+    requestGraph(tasks::radialCurveSource(fieldTexts(), choiceOf(ComboBox1)));
+}
+
+tasks::RadialFieldTexts TForm2::fieldTexts() const {
+    return {.radius = textOf(Edit1), .offset = textOf(Edit2)};
 }

@@ -3,12 +3,11 @@
 // The radial offset calculation window: the loss for a core radius, an offset and a fibre kind.
 #pragma once
 
-#include "models/radial_offset.h"
+#include "tasks/field_rules.h"
 #include "toolkit/controls.h"
 #include "windows/task_window.h"
 
-#include <cstdint>
-#include <optional>
+#include <cstddef>
 
 namespace toolkit {
 class UpDown;
@@ -60,18 +59,6 @@ public:
     void N12Click();
 
 private:
-    // The numbers a press reports: 0 and 0 when the fields were reset.
-    struct Fields {
-        std::int32_t radius = 0;
-        std::int32_t offset = 0;
-    };
-    // Converts the fields once their lengths and leading digits pass; empty when they do not.
-    std::optional<Fields> readFields() const;
-    void resetFields();
-    // Empty after the warning or the fibre kind notice: nothing to compute.
-    std::optional<models::RadialAttenuationResult> compute(const Fields& fields);
-    void showResult(const models::RadialAttenuationResult& result);
-    void insertReport(const Fields& fields);
-
-    void chooseFibreKind(models::RadialFibreKind kind);
+    tasks::RadialFieldTexts fieldTexts() const;
+    void chooseFibreKind(std::size_t kind);
 };

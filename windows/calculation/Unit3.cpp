@@ -3,32 +3,19 @@
 // The axial gap calculation window: the loss for a gap between the fibre ends.
 #include "windows/calculation/Unit3.h"
 
-#include "models/axial_gap.h"
-#include "output/graph_source.h"
-#include "tasks/curve_texts.h"
-#include "tasks/task_texts.h"
+#include "tasks/calculation_runs.h"
+#include "tasks/curve_reader.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/key_filter.h"
-#include "toolkit/number_text.h"
 #include "toolkit/up_down.h"
 
 #include <QMenu>
 
-#include <cstdint>
-#include <string>
-
 using namespace toolkit;
 
-namespace {
-
-// The items of ComboBox1, in the order of their indices.
-enum GapFibreKind { SingleMode = 0, Multimode = 1 };
-
-} // namespace
-
 TForm3::TForm3(TaskServices& services)
-    : TaskWindow(calculationFrame("Form3", "Осевое рассогласование", 241, 76), services,
-                 SaveTarget::GapReport) {
+    : TaskWindow(tasks::TaskId::GapCalculation,
+                 {.caption = "Осевое рассогласование", .left = 241, .top = 76}, services) {
     QWidget* area = client();
     Image1 = addBackground(":/pictures/radial_background.jpg");
     Label1 = addLabel(area, 312, 352, "Вид волокна", labelFont);
@@ -49,10 +36,10 @@ TForm3::TForm3(TaskServices& services)
     Label12 = addLabel(area, 112, 264, "a - радиус сердцевины", labelFont);
     Label13 =
         addLabel(area, 112, 288, "z - расстояние между торцами волоконных световодов", labelFont);
-    Edit1 = addEdit(area, 256, 416, 65, 21, "1", windowFont);
-    Edit2 = addEdit(area, 288, 496, 65, 21, "2", windowFont);
-    Edit3 = addEdit(area, 384, 384, 65, 21, "0", windowFont);
-    Edit4 = addEdit(area, 160, 352, 65, 21, "3", windowFont);
+    Edit1 = addEdit(area, 256, 416, 65, 21, initialText("n0"), windowFont);
+    Edit2 = addEdit(area, 288, 496, 65, 21, initialText("n1"), windowFont);
+    Edit3 = addEdit(area, 384, 384, 65, 21, initialText("gap"), windowFont);
+    Edit4 = addEdit(area, 160, 352, 65, 21, initialText("radius"), windowFont);
     Button1 = addButton(area, 424, 424, 137, 33, "Просчитать", windowFont);
     Button2 = addButton(area, 424, 472, 137, 33, "Показать график", windowFont);
     UpDown1 = addUpDown(area, Edit1, 321, 416, 16, 21, 1, 100, 1);
@@ -60,7 +47,7 @@ TForm3::TForm3(TaskServices& services)
     UpDown3 = addUpDown(area, Edit3, 449, 384, 16, 21, 0, 100, 0);
     UpDown4 = addUpDown(area, Edit4, 225, 352, 16, 21, 3, 65, 3);
     ComboBox1 = addDropDownList(area, 408, 352, 129, 22, 16, windowFont);
-    Edit5 = addEdit(area, 288, 528, 65, 21, "1", windowFont);
+    Edit5 = addEdit(area, 288, 528, 65, 21, initialText("n2"), windowFont);
     UpDown5 = addUpDown(area, Edit5, 353, 528, 16, 21, 1, 5, 1);
 
     nameByCaption(Edit1, Label2);
@@ -127,11 +114,11 @@ void TForm3::N5Click() {
 }
 
 void TForm3::N7Click() {
-    ComboBox1->setCurrentIndex(SingleMode);
+    ComboBox1->setCurrentIndex(static_cast<int>(tasks::singleModeKind));
 }
 
 void TForm3::N8Click() {
-    ComboBox1->setCurrentIndex(Multimode);
+    ComboBox1->setCurrentIndex(static_cast<int>(tasks::multimodeKind));
 }
 
 void TForm3::N10Click() {
@@ -139,95 +126,34 @@ void TForm3::N10Click() {
 }
 
 void TForm3::Button1Click() {
-    const std::optional<Fields> fields = readFields();
-    if (!fields)
-        resetFields();
-    else if (const std::optional<double> attenuation = compute(*fields))
-        showResult(*attenuation);
-    insertReport();
-}
-
-namespace {
-
-// The five fields' texts in UTF-8, as the tasks library reads them.
-struct GapTexts {
-    std::string medium, core, gap, radius, cladding;
-
-    tasks::GapFieldTexts view() const {
-        return {.medium = medium, .core = core, .gap = gap, .radius = radius, .cladding = cladding};
+    const tasks::GapCalculationOutcome outcome =
+        tasks::gapCalculation({.fields = fieldTexts(),
+                               .kind = choiceOf(ComboBox1),
+                               .attenuationShown = Label7->text().toStdString()},
+                              separator());
+    if (outcome.error)
+        return showError(*outcome.error);
+    if (const std::optional<tasks::GapFieldTexts>& reset = outcome.reset) {
+        Edit1->setText(fromUtf8(reset->medium));
+        Edit2->setText(fromUtf8(reset->core));
+        Edit3->setText(fromUtf8(reset->gap));
+        Edit4->setText(fromUtf8(reset->radius));
+        Edit5->setText(fromUtf8(reset->cladding));
     }
-};
-
-GapTexts gapTexts(const TForm3& window) {
-    return {.medium = window.Edit1->text().toStdString(),
-            .core = window.Edit2->text().toStdString(),
-            .gap = window.Edit3->text().toStdString(),
-            .radius = window.Edit4->text().toStdString(),
-            .cladding = window.Edit5->text().toStdString()};
-}
-
-} // namespace
-
-std::optional<TForm3::Fields> TForm3::readFields() const {
-    if (!tasks::convertAndCheckGapFields(gapTexts(*this).view()))
-        return std::nullopt;
-    // Converted in this order, so the first bad text is the one named.
-    return Fields{.gap = numbers().toInteger(Edit3->text()),
-                  .radius = numbers().toInteger(Edit4->text()),
-                  .medium = numbers().toInteger(Edit1->text()),
-                  .core = numbers().toInteger(Edit2->text()),
-                  .cladding = numbers().toInteger(Edit5->text())};
-}
-
-void TForm3::resetFields() {
-    Edit1->setText("1");
-    Edit2->setText("2");
-    Edit3->setText("0");
-    Edit4->setText("3");
-    Edit5->setText("1");
-}
-
-std::optional<double> TForm3::compute(const Fields& fields) {
-    switch (ComboBox1->currentIndex()) {
-    case SingleMode:
-        return models::SingleModeGapAttenuation(fields.gap, fields.radius);
-    case Multimode:
-        return models::MultimodeGapAttenuation(fields.gap, fields.radius, fields.medium,
-                                               fields.core, fields.cladding);
-    default:
-        showFibreKindNotice();
-        return std::nullopt;
-    }
-}
-
-void TForm3::showResult(double attenuation) {
-    Label7->setCaption(numbers().format(attenuation));
-}
-
-// The lines repeat the field texts as they stand, not the converted numbers.
-void TForm3::insertReport() {
-    Memo1.insertAtTop(reportLines(tasks::gapReportLines(gapTexts(*this).view(),
-                                                        ComboBox1->currentText().toStdString(),
-                                                        Label7->text().toStdString())));
+    showNotice(outcome.notice);
+    if (outcome.shown)
+        Label7->setCaption(fromUtf8(*outcome.shown));
+    insertReport(outcome.report);
 }
 
 void TForm3::Button2Click() {
-    requestGraph({
-        .bottomAxisTitle = QString::fromUtf8(tasks::gapCurveTitles.bottomAxis),
-        .chartTitle = QString::fromUtf8(tasks::gapCurveTitles.chart),
-        .parameters = {"a = " + Edit4->text() + " мкм", "n0 = " + Edit1->text(),
-                       "n1 = " + Edit2->text(), "n2 = " + Edit5->text(), ComboBox1->currentText()},
-        .curve =
-            [this](const models::CurvePointSink& sink) {
-                // Every curve starts at a gap of 0, so the gap field is not read.
-                const std::int32_t radius = numbers().toInteger(Edit4->text());
-                const std::int32_t medium = numbers().toInteger(Edit1->text());
-                const std::int32_t core = numbers().toInteger(Edit2->text());
-                const std::int32_t cladding = numbers().toInteger(Edit5->text());
-                if (ComboBox1->currentIndex() == SingleMode)
-                    models::SingleModeGapLossCurve(radius, sink);
-                else if (ComboBox1->currentIndex() == Multimode)
-                    models::MultimodeGapLossCurve(radius, medium, core, cladding, sink);
-            },
-    });
+    requestGraph(tasks::gapCurveSource(fieldTexts(), choiceOf(ComboBox1)));
+}
+
+tasks::GapFieldTexts TForm3::fieldTexts() const {
+    return {.medium = textOf(Edit1),
+            .core = textOf(Edit2),
+            .gap = textOf(Edit3),
+            .radius = textOf(Edit4),
+            .cladding = textOf(Edit5)};
 }

@@ -3,11 +3,9 @@
 // The axial gap calculation window: the loss for a gap between the fibre ends.
 #pragma once
 
+#include "tasks/field_rules.h"
 #include "toolkit/controls.h"
 #include "windows/task_window.h"
-
-#include <cstdint>
-#include <optional>
 
 namespace toolkit {
 class UpDown;
@@ -62,14 +60,5 @@ public:
     void N10Click();
 
 private:
-    struct Fields {
-        std::int32_t gap, radius, medium, core, cladding;
-    };
-    // Converts the fields once their lengths and leading digits pass; empty when they do not.
-    std::optional<Fields> readFields() const;
-    void resetFields();
-    // Empty after the fibre kind notice: nothing to compute.
-    std::optional<double> compute(const Fields& fields);
-    void showResult(double attenuation);
-    void insertReport();
+    tasks::GapFieldTexts fieldTexts() const;
 };

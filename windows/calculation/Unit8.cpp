@@ -3,12 +3,9 @@
 // The angular misalignment calculation window: the loss for a tilt between the fibre axes.
 #include "windows/calculation/Unit8.h"
 
-#include "models/angular_misalignment.h"
-#include "output/graph_source.h"
-#include "tasks/curve_texts.h"
-#include "tasks/task_texts.h"
+#include "tasks/calculation_runs.h"
+#include "tasks/curve_reader.h"
 #include "toolkit/accessibility.h"
-#include "toolkit/number_text.h"
 #include "toolkit/up_down.h"
 
 #include <QMenu>
@@ -17,8 +14,8 @@ using namespace toolkit;
 
 TForm8::TForm8(TaskServices& services)
     // The program's own caption, though the window is about a tilt, not polarisation.
-    : TaskWindow(calculationFrame("Form8", "Поворот плоскости поляризации", 241, 75), services,
-                 SaveTarget::TiltReport) {
+    : TaskWindow(tasks::TaskId::AngularCalculation,
+                 {.caption = "Поворот плоскости поляризации", .left = 241, .top = 75}, services) {
     QWidget* area = client();
     Image1 = addBackground(":/pictures/tilt_background.jpg");
     Image2 = addPicture(area, 48, 24, 505, 305, ":/pictures/white_panel.png");
@@ -33,13 +30,13 @@ TForm8::TForm8(TaskServices& services)
     // The leading blank stands between the θ picture and the words.
     Label8 = addLabel(area, 128, 288, " - угол рассогласования", labelFont);
     Image4 = addPicture(area, 104, 280, 33, 41, ":/pictures/theta.png");
-    Edit1 = addEdit(area, 328, 376, 41, 21, "0", windowFont);
+    Edit1 = addEdit(area, 328, 376, 41, 21, initialText("angle"), windowFont);
     UpDown1 = addUpDown(area, Edit1, 369, 376, 16, 21, 0, 90, 0);
     Button1 = addButton(area, 416, 368, 129, 33, "Просчитать", labelFont);
     Button2 = addButton(area, 416, 408, 129, 33, "Показать график", labelFont);
-    Edit2 = addEdit(area, 328, 408, 41, 21, "1", windowFont);
-    Edit3 = addEdit(area, 328, 440, 41, 21, "2", windowFont);
-    Edit4 = addEdit(area, 328, 472, 41, 21, "1", windowFont);
+    Edit2 = addEdit(area, 328, 408, 41, 21, initialText("n0"), windowFont);
+    Edit3 = addEdit(area, 328, 440, 41, 21, initialText("n1"), windowFont);
+    Edit4 = addEdit(area, 328, 472, 41, 21, initialText("n2"), windowFont);
     UpDown2 = addUpDown(area, Edit2, 369, 408, 17, 21, 1, 5, 1);
     UpDown3 = addUpDown(area, Edit3, 369, 440, 16, 21, 2, 5, 2);
     UpDown4 = addUpDown(area, Edit4, 369, 472, 16, 21, 1, 5, 1);
@@ -73,53 +70,23 @@ TForm8::TForm8(TaskServices& services)
 }
 
 void TForm8::Button1Click() {
-    const Fields fields = readFields();
-    showResult(compute(fields));
-    insertReport();
-}
-
-TForm8::Fields TForm8::readFields() const {
-    return {.indices = readIndices(), .theta = numbers().toFloat(Edit1->text())};
-}
-
-TForm8::Indices TForm8::readIndices() const {
-    return {.medium = numbers().toFloat(Edit2->text()),
-            .core = numbers().toFloat(Edit3->text()),
-            .cladding = numbers().toFloat(Edit4->text())};
-}
-
-double TForm8::compute(const Fields& fields) const {
-    const Indices& indices = fields.indices;
-    return models::AngularAttenuation(fields.theta, indices.medium, indices.core, indices.cladding);
-}
-
-void TForm8::showResult(double attenuation) {
-    Label4->setCaption(numbers().format(attenuation));
-}
-
-// The lines repeat the field texts as typed, not the converted numbers.
-void TForm8::insertReport() {
-    const std::string angle = Edit1->text().toStdString();
-    const std::string medium = Edit2->text().toStdString();
-    const std::string core = Edit3->text().toStdString();
-    const std::string cladding = Edit4->text().toStdString();
-    Memo1.insertAtTop(reportLines(tasks::angularReportLines(
-        {.angle = angle, .medium = medium, .core = core, .cladding = cladding},
-        Label4->text().toStdString())));
+    const tasks::AngularCalculationOutcome outcome =
+        tasks::angularCalculation(fieldTexts(), separator());
+    if (outcome.error)
+        return showError(*outcome.error);
+    Label4->setCaption(fromUtf8(*outcome.shown));
+    insertReport(outcome.report);
 }
 
 void TForm8::Button2Click() {
-    requestGraph({
-        .bottomAxisTitle = QString::fromUtf8(tasks::angularCurveTitles.bottomAxis),
-        .chartTitle = QString::fromUtf8(tasks::angularCurveTitles.chart),
-        .parameters = {"n0 = " + Edit2->text(), "n1 = " + Edit3->text(), "n2 = " + Edit4->text()},
-        .curve =
-            [this](const models::CurvePointSink& sink) {
-                // The curve always spans 0 to 90 degrees, so the angle field is not read.
-                const Indices indices = readIndices();
-                models::AngularLossCurve(indices.medium, indices.core, indices.cladding, sink);
-            },
-    });
+    requestGraph(tasks::angularCurveSource(fieldTexts(), separator()));
+}
+
+tasks::AngularFieldTexts TForm8::fieldTexts() const {
+    return {.angle = textOf(Edit1),
+            .medium = textOf(Edit2),
+            .core = textOf(Edit3),
+            .cladding = textOf(Edit4)};
 }
 
 void TForm8::N4Click() {

@@ -3,6 +3,7 @@
 // The angular misalignment calculation window: the loss for a tilt between the fibre axes.
 #pragma once
 
+#include "tasks/field_rules.h"
 #include "toolkit/controls.h"
 #include "windows/task_window.h"
 
@@ -48,17 +49,5 @@ public:
     void N6Click();
 
 private:
-    struct Indices {
-        double medium, core, cladding;
-    };
-    struct Fields {
-        Indices indices;
-        double theta;
-    };
-    // The indices before the angle, so a bad index is the one named.
-    Fields readFields() const;
-    Indices readIndices() const;
-    double compute(const Fields& fields) const;
-    void showResult(double attenuation);
-    void insertReport();
+    tasks::AngularFieldTexts fieldTexts() const;
 };

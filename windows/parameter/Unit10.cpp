@@ -4,18 +4,16 @@
 // radii.
 #include "windows/parameter/Unit10.h"
 
-#include "models/axial_gap.h"
-#include "tasks/task_texts.h"
+#include "tasks/parameter_runs.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/completing_combo_box.h"
-#include "toolkit/number_text.h"
 #include "toolkit/up_down.h"
 
 using namespace toolkit;
 
 TForm10::TForm10(TaskServices& services)
-    : TaskWindow(parameterFrame("Form10", "Осевое рассогласование", 290, 171), services,
-                 SaveTarget::GapTable) {
+    : TaskWindow(tasks::TaskId::GapParameter,
+                 {.caption = "Осевое рассогласование", .left = 290, .top = 171}, services) {
     QWidget* area = client();
     Image1 = addBackground(":/pictures/parameter_background.jpg");
     Label1 = addLabel(area, 24, 32, "Затухание", labelFont);
@@ -29,11 +27,11 @@ TForm10::TForm10(TaskServices& services)
     Label8 = addLabel(area, 256, 208, "мкм", labelFont);
     Label9 = addLabel(area, 24, 264, "Расстояние между торцами волоконных световодов", labelFont);
     Label10 = addLabel(area, 112, 296, "мкм", labelFont);
-    Edit1 = addEdit(area, 112, 32, 65, 21, "1", windowFont);
+    Edit1 = addEdit(area, 112, 32, 65, 21, initialText("attenuation"), windowFont);
     UpDown1 = addUpDown(area, Edit1, 177, 32, 16, 21, 1, 100, 1);
-    Edit2 = addEdit(area, 240, 72, 33, 21, "1", windowFont);
-    Edit3 = addEdit(area, 296, 104, 33, 21, "2", windowFont);
-    Edit4 = addEdit(area, 280, 136, 33, 21, "1", windowFont);
+    Edit2 = addEdit(area, 240, 72, 33, 21, initialText("n0"), windowFont);
+    Edit3 = addEdit(area, 296, 104, 33, 21, initialText("n1"), windowFont);
+    Edit4 = addEdit(area, 280, 136, 33, 21, initialText("n2"), windowFont);
     UpDown2 = addUpDown(area, Edit2, 273, 72, 16, 21, 1, 5, 1);
     UpDown3 = addUpDown(area, Edit3, 329, 104, 16, 21, 2, 5, 2);
     UpDown4 = addUpDown(area, Edit4, 313, 136, 16, 21, 1, 5, 1);
@@ -48,7 +46,7 @@ TForm10::TForm10(TaskServices& services)
     nameByCaption(Edit4, Label5);
     nameByCaption(ComboBox1, Label6);
     nameByCaption(ComboBox2, Label7, Label8);
-    nameByCaption(Edit5, Label9, Label10);
+    nameResultByCaption(Edit5, Label9, Label10);
 
     setTabSequence({Edit1, Edit2, Edit3, Edit4, ComboBox1, Edit5, ComboBox2, BitBtn1});
 
@@ -59,55 +57,30 @@ TForm10::TForm10(TaskServices& services)
 }
 
 void TForm10::FormCreate() {
-    ComboBox1->addItem(QString::fromUtf8(tasks::gapKindTexts[1]));
+    ComboBox1->addItem(fromUtf8(tasks::gapKindTexts[tasks::multimodeKind]));
     ComboBox1->setCurrentIndex(-1);
     fillRadiusList(ComboBox2);
 }
 
 void TForm10::ComboBox2Select() {
-    const Fields fields = readFields();
-    const std::int32_t radius = numbers().toInteger(ComboBox2->currentText());
-    if (fields.attenuation == 0 || radius == 0 || ComboBox1->currentIndex() < 0)
-        return;
-    BitBtn1->show();
-    showResult(compute(fields, radius));
+    const tasks::PickOutcome outcome =
+        tasks::gapPick({.fields = fieldTexts(),
+                        .radius = textOf(ComboBox2),
+                        .kindChosen = choiceOf(ComboBox1).has_value()},
+                       separator());
+    if (const std::string* gap = pickedResult(outcome, BitBtn1))
+        showInField(Edit5, *gap);
 }
 
+// The kind as it stands, typed or chosen; a fault among the rows leaves the header and the rows
+// before it, and opens no dialog.
 void TForm10::BitBtn1Click() {
-    insertReport(readFields());
-    saveReport();
+    saveBlock(tasks::gapTable(fieldTexts(), textOf(ComboBox1), separator()));
 }
 
-TForm10::Fields TForm10::readFields() const {
-    return {.attenuation = numbers().toInteger(Edit1->text()),
-            .indices = readWholeIndices(Edit2, Edit3, Edit4)};
-}
-
-double TForm10::compute(const Fields& fields, std::int32_t radius) const {
-    const WholeIndices& indices = fields.indices;
-    return models::GapForAttenuation(fields.attenuation, radius, indices.n0, indices.n1,
-                                     indices.n2);
-}
-
-void TForm10::showResult(double gap) {
-    showInField(Edit5, gap);
-}
-
-void TForm10::insertReport(const Fields& fields) {
-    ReportBlock block = Memo1.blockAtTop();
-    // The texts as they stand.
-    const std::string attenuation = Edit1->text().toStdString();
-    const std::string medium = Edit2->text().toStdString();
-    const std::string core = Edit3->text().toStdString();
-    const std::string cladding = Edit4->text().toStdString();
-    const std::string kind = ComboBox1->currentText().toStdString();
-    block.append(reportLines(tasks::gapTableHeader({.attenuation = attenuation,
-                                                    .medium = medium,
-                                                    .core = core,
-                                                    .cladding = cladding,
-                                                    .kind = kind})));
-    // A fault among the rows leaves the header and the rows before it, and opens no dialog.
-    models::GapTableRows(
-        fields.attenuation, fields.indices.n0, fields.indices.n1, fields.indices.n2,
-        [&](std::int32_t radius, double gap) { block.append(tableRow(radius, gap)); });
+tasks::GapParameterTexts TForm10::fieldTexts() const {
+    return {.attenuation = textOf(Edit1),
+            .medium = textOf(Edit2),
+            .core = textOf(Edit3),
+            .cladding = textOf(Edit4)};
 }

@@ -7,8 +7,6 @@
 #include "toolkit/controls.h"
 #include "windows/task_window.h"
 
-#include <cstdint>
-
 namespace toolkit {
 class CompletingComboBox;
 class UpDown;
@@ -43,13 +41,5 @@ public:
     void BitBtn1Click();
 
 private:
-    // What the table reads; a pick reads the radius after these.
-    struct Fields {
-        std::int32_t attenuation;
-        WholeIndices indices;
-    };
-    Fields readFields() const;
-    double compute(const Fields& fields, std::int32_t radius) const;
-    void showResult(double gap);
-    void insertReport(const Fields& fields);
+    tasks::GapParameterTexts fieldTexts() const;
 };

@@ -6,8 +6,6 @@
 #include "toolkit/controls.h"
 #include "windows/task_window.h"
 
-#include <cstdint>
-
 namespace toolkit {
 class CompletingComboBox;
 class UpDown;
@@ -38,13 +36,5 @@ public:
     void BitBtn1Click();
 
 private:
-    struct Fields {
-        double attenuation;
-        WholeIndices indices;
-    };
-    // The current texts, converted in the order list, n0, n1, n2.
-    Fields readFields() const;
-    std::int64_t compute(const Fields& fields) const;
-    void showResult(std::int64_t angle);
-    void insertReport(std::int64_t angle);
+    tasks::TiltFieldTexts fieldTexts() const;
 };

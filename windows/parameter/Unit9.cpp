@@ -4,19 +4,20 @@
 // core radii.
 #include "windows/parameter/Unit9.h"
 
-#include "models/radial_offset.h"
-#include "tasks/task_texts.h"
+#include "tasks/parameter_runs.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/completing_combo_box.h"
-#include "toolkit/number_text.h"
 #include "toolkit/up_down.h"
 #include "windows/fibre_kind_list.h"
+
+#include <string>
 
 using namespace toolkit;
 
 TForm9::TForm9(TaskServices& services)
-    : TaskWindow(parameterFrame("Form9", "Радиальное смещение(децентровка)", 291, 171), services,
-                 SaveTarget::RadialTable) {
+    : TaskWindow(tasks::TaskId::RadialParameter,
+                 {.caption = "Радиальное смещение(децентровка)", .left = 291, .top = 171},
+                 services) {
     QWidget* area = client();
     Image1 = addBackground(":/pictures/parameter_background.jpg");
     Label1 = addLabel(area, 16, 48, "Затухание", labelFont);
@@ -26,7 +27,7 @@ TForm9::TForm9(TaskServices& services)
     Label5 = addLabel(area, 16, 232, "Смещение", labelFont);
     Label6 = addLabel(area, 192, 232, "мкм", labelFont);
     Label7 = addLabel(area, 16, 96, "Вид волокна", labelFont);
-    Edit1 = addEdit(area, 104, 48, 65, 21, "1", windowFont);
+    Edit1 = addEdit(area, 104, 48, 65, 21, initialText("attenuation"), windowFont);
     UpDown1 = addUpDown(area, Edit1, 169, 48, 16, 21, 1, 100, 1);
     ComboBox1 = addDropDownList(area, 16, 128, 473, 19, 13, windowFont);
     Edit2 = addEdit(area, 104, 232, 73, 21, "", windowFont);
@@ -36,7 +37,7 @@ TForm9::TForm9(TaskServices& services)
     nameByCaption(Edit1, Label1, Label2);
     nameByCaption(ComboBox1, Label7);
     nameByCaption(ComboBox2, Label3, Label4);
-    nameByCaption(Edit2, Label5, Label6);
+    nameResultByCaption(Edit2, Label5, Label6);
 
     setTabSequence({Edit1, ComboBox1, Edit2, ComboBox2, BitBtn1});
 
@@ -52,41 +53,17 @@ void TForm9::FormCreate() {
 }
 
 void TForm9::ComboBox2Select() {
-    const Fields fields = readFields();
-    if (fields.attenuation == 0 || fields.radius == 0 || ComboBox1->currentIndex() < 0)
-        return;
-    BitBtn1->show();
-    showResult(compute(fields));
+    const tasks::PickOutcome outcome = tasks::offsetPick(
+        {.attenuation = textOf(Edit1), .radius = textOf(ComboBox2), .kind = choiceOf(ComboBox1)},
+        separator());
+    if (const std::string* offset = pickedResult(outcome, BitBtn1))
+        showInField(Edit2, *offset);
 }
 
+// The radius is converted too, though the table always covers every radius; a fault among the
+// rows leaves the header and the rows before it, and opens no dialog.
 void TForm9::BitBtn1Click() {
-    // The radius is converted too, though the table always covers every radius.
-    insertReport(readFields());
-    saveReport();
-}
-
-TForm9::Fields TForm9::readFields() const {
-    return {.attenuation = numbers().toInteger(Edit1->text()),
-            .radius = numbers().toInteger(ComboBox2->currentText())};
-}
-
-double TForm9::compute(const Fields& fields) const {
-    const auto kind = static_cast<models::RadialFibreKind>(ComboBox1->currentIndex());
-    return models::OffsetForAttenuation(fields.attenuation, fields.radius, kind);
-}
-
-void TForm9::showResult(double offset) {
-    showInField(Edit2, offset);
-}
-
-void TForm9::insertReport(const Fields& fields) {
-    ReportBlock block = Memo1.blockAtTop();
-    // The attenuation as typed, "05" included.
-    block.append(reportLines(tasks::radialTableHeader(Edit1->text().toStdString(),
-                                                      ComboBox1->currentText().toStdString())));
-    // A fault among the rows leaves the header and the rows before it, and opens no dialog.
-    const auto kind = static_cast<models::RadialFibreKind>(ComboBox1->currentIndex());
-    models::RadialOffsetTable(fields.attenuation, kind, [&](std::int32_t radius, double offset) {
-        block.append(tableRow(radius, offset));
-    });
+    saveBlock(tasks::offsetTable(
+        {.attenuation = textOf(Edit1), .radius = textOf(ComboBox2), .kind = choiceOf(ComboBox1)},
+        separator()));
 }

@@ -7,8 +7,6 @@
 #include "toolkit/controls.h"
 #include "windows/task_window.h"
 
-#include <cstdint>
-
 namespace toolkit {
 class CompletingComboBox;
 class UpDown;
@@ -34,13 +32,4 @@ public:
     void FormCreate();
     void ComboBox2Select();
     void BitBtn1Click();
-
-private:
-    struct Fields {
-        std::int32_t attenuation, radius;
-    };
-    Fields readFields() const;
-    double compute(const Fields& fields) const;
-    void showResult(double offset);
-    void insertReport(const Fields& fields);
 };

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the two Debian packages, attenuator-cli and attenuator, from a build of their own with
+# Debian's flags (dpkg-buildflags, hardening included), into build-package/packages/, and prints
+# their paths. Installs what is missing first, as scripts/setup.sh does.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD_DIR=${BUILD_DIR:-build-package}
+export BUILD_DIR
+scripts/setup.sh -DATTENUATOR_DEBIAN_BUILD_FLAGS=ON -DATTENUATOR_BUILD_TESTS=OFF \
+    -DATTENUATOR_BUILD_BENCHMARKS=OFF
+rm -rf "$BUILD_DIR/packages"
+if ! output=$(cpack --config "$BUILD_DIR/CPackConfig.cmake" -B "$BUILD_DIR/packages" 2>&1); then
+    printf '%s\n' "$output" >&2
+    exit 1
+fi
+ls "$BUILD_DIR"/packages/*.deb
