@@ -11,7 +11,8 @@
 #   LISTS     the folder of files.nsh and unfiles.nsh: the help's files, put and removed one
 #             by one, so that the uninstaller removes only what the installer put
 #   OUTFILE   the installer to write
-Unicode true
+# A 64-bit installer for the 64-bit program: it runs where the program runs (and under wine64).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 ManifestDPIAware true
 
@@ -33,7 +34,6 @@ BrandingText "${TITLE} ${VERSION}"
 !define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallLocation"
 !include MultiUser.nsh
 !include MUI2.nsh
-!include x64.nsh
 
 !define MUI_ICON "${SOURCES}\packaging\windows\attenuator.ico"
 !define MUI_UNICON "${SOURCES}\packaging\windows\attenuator.ico"
@@ -61,16 +61,10 @@ VIAddVersionKey /LANG=${LANG_RUSSIAN} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "ProductVersion" "${VERSION}"
 
 Function .onInit
-    ${IfNot} ${RunningX64}
-        MessageBox MB_ICONSTOP "Программа работает только в 64-разрядной Windows." /SD IDOK
-        Abort
-    ${EndIf}
-    SetRegView 64
     !insertmacro MULTIUSER_INIT
 FunctionEnd
 
 Function un.onInit
-    SetRegView 64
     !insertmacro MULTIUSER_UNINIT
 FunctionEnd
 

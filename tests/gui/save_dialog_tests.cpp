@@ -361,8 +361,10 @@ struct RefusedNameCase {
 class RefusedName : public FileFault, public testing::WithParamInterface<RefusedNameCase> {};
 
 TEST_P(RefusedName, NamesThePathAndTheSystemsReasonWritesAndDisarmsNothing) {
+#ifdef _WIN32
     if (GetParam().windowsError == gui_test::variesOnWindows)
         GTEST_SKIP() << "the reason differs between Windows versions and wine";
+#endif
     putFile(inDesktop("r.txt"), "old\r\n");
     putFile(inDesktop("report"), "old\r\n");
     bool stillOpen = false;
