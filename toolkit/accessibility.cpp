@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/accessibility.h"
 
-#include "core/readout_numbers.h"
 #include "toolkit/chart_summary.h"
 
 #include "toolkit/chart.h"
@@ -323,18 +322,6 @@ private:
     UpDown* upDown() const { return static_cast<UpDown*>(widget()); }
 };
 
-// The decimals that the abscissas of the shown curves need, the most of any curve.
-int shownAbscissaDecimals(const std::vector<const LineSeries*>& shown) {
-    int decimals = 0;
-    for (const LineSeries* series : shown) {
-        const std::vector<QPointF>& points = series->points();
-        decimals = std::max(decimals, points.size() > 1
-                                          ? core::abscissaDecimals(points[0].x(), points[1].x())
-                                          : core::abscissaDecimals(points[0].x()));
-    }
-    return decimals;
-}
-
 // The chart reads as its title, and describes what it shows: the axis titles, the ranges of the
 // points on both axes and their count. Its text is the readout, while it shows.
 class ChartAccessible : public TextShowingAccessible {
@@ -384,9 +371,8 @@ private:
             y.lowest = range->lowestY;
             y.highest = range->highestY;
         }
-        return QString::fromStdString(
-            chartSummary(names, x, shown.empty() ? 0 : shownAbscissaDecimals(shown), y, count,
-                         chart()->decimalSeparator().toStdString()));
+        return QString::fromStdString(chartSummary(names, x, abscissaDecimals(shown), y, count,
+                                                   chart()->decimalSeparator().toStdString()));
     }
 };
 

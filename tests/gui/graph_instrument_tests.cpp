@@ -4,12 +4,14 @@
 // driven with the mouse and keys on every graph source with both decimal separators.
 
 #include "app/forms.h"
+#include "core/readout_numbers.h"
 #include "output/Unit12.h"
 #include "output/Unit4.h"
 #include "output/chart_export.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/gui_actions.h"
 #include "tests/support/modal.h"
+#include "toolkit/chart_readout.h"
 #include "toolkit/number_text.h"
 #include "toolkit/shell_folders.h"
 #include "windows/calculation/Unit2.h"
@@ -162,9 +164,18 @@ protected:
     void request() { GetParam().source.request(forms, GetParam().separator); }
 
     QString format(double value) const { return forms.numbers().format(value); }
+    // The readout's numbers, rounded for a glance (their rules have tests of their own): the
+    // abscissa to the decimals of the requested curve's step, the attenuation to six digits.
+    QString abscissaText(double x) const {
+        return QString::fromStdString(core::abscissaText(
+            x, toolkit::abscissaDecimals({graph.Series3}), GetParam().separator));
+    }
+    QString attenuationText(double y) const {
+        return QString::fromStdString(core::attenuationText(y, GetParam().separator));
+    }
     QString readoutOf(const QPointF& point, const QString& prefix = {}) const {
-        return prefix + GetParam().source.xQuantity + " = " + format(point.x()) + " " +
-               GetParam().source.xUnit + "; Затухание = " + format(point.y()) + " дБ";
+        return prefix + GetParam().source.xQuantity + " = " + abscissaText(point.x()) + " " +
+               GetParam().source.xUnit + "; Затухание = " + attenuationText(point.y()) + " дБ";
     }
     QStringList readoutTexts() const {
         QStringList texts;
@@ -334,7 +345,7 @@ TEST_P(GraphInstrument, HeldCurvesLandInSeries1And2AndClear) {
         EXPECT_EQ(lines[index].series, held[index - 1]);
         EXPECT_EQ(lines[index].point, read); // one curve, held twice: the same points
         EXPECT_EQ(lines[index].text,
-                  held[index - 1]->name() + ": Затухание = " + format(read.y()) + " дБ");
+                  held[index - 1]->name() + ": Затухание = " + attenuationText(read.y()) + " дБ");
     }
 
     // A zoom takes the held curves along; reset shows them all.
