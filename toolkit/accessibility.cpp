@@ -25,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace toolkit {
 
@@ -395,10 +396,16 @@ public:
         return *new Announcer(window);
     }
 
-    void add(const QString& message) {
-        if (pending_.isEmpty())
+    // A source's newer message in the same turn replaces its older one.
+    void add(const QObject* source, const QString& message) {
+        if (pending_.empty())
             QTimer::singleShot(0, this, [this] { flush(); });
-        pending_ << message;
+        const auto same = std::find_if(pending_.begin(), pending_.end(),
+                                       [source](const auto& item) { return item.first == source; });
+        if (same != pending_.end())
+            same->second = message;
+        else
+            pending_.emplace_back(source, message);
     }
     const QString& message() const { return message_; }
     QWidget* window() const { return static_cast<QWidget*>(parent()); }
@@ -406,7 +413,7 @@ public:
 private:
     void flush();
 
-    QStringList pending_;
+    std::vector<std::pair<const QObject*, QString>> pending_;
     QString message_;
 };
 
@@ -434,7 +441,10 @@ private:
 };
 
 void Announcer::flush() {
-    message_ = pending_.join(". ");
+    QStringList messages;
+    for (const auto& [source, message] : pending_)
+        messages << message;
+    message_ = messages.join(". ");
     pending_.clear();
     if (!QAccessible::isActive())
         return;
@@ -583,7 +593,7 @@ void nameResultByCaption(QWidget* result, QLabel* caption, const QLabel* unit) {
 }
 
 void announce(QWidget* source, const QString& message) {
-    Announcer::of(source->window()).add(message);
+    Announcer::of(source->window()).add(source, message);
 }
 
 QString lastAnnouncement(QWidget* window) {

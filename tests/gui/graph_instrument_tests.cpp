@@ -11,6 +11,7 @@
 #include "tests/support/file_contents.h"
 #include "tests/support/gui_actions.h"
 #include "tests/support/modal.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/chart_readout.h"
 #include "toolkit/number_text.h"
 #include "toolkit/shell_folders.h"
@@ -33,6 +34,7 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -239,6 +241,66 @@ TEST_P(GraphInstrument, TheReadoutShowsTheNearestPointExactlyAndHides) {
     pointAt(pixelOf(5));
     QTest::mouseMove(&chart, {2, 2}); // outside the plot area
     EXPECT_FALSE(chart.readoutShown());
+}
+
+TEST_P(GraphInstrument, ShiftedKeysMoveTheReadoutFromPointToPointAndAnnounceIt) {
+    const std::vector<QPointF>& points = graph.Series3->points();
+    const std::size_t last = points.size() - 1;
+    const auto press = [&](Qt::Key key) { QTest::keyClick(&chart, key, Qt::ShiftModifier); };
+    const auto readPoint = [&] { return chart.readoutLines().at(0).point; };
+
+    // Hidden, a step shows the readout at the visible point nearest the middle of the view.
+    const toolkit::ValueRange view = chart.visibleRange();
+    press(Qt::Key_Right);
+    ASSERT_TRUE(chart.readoutShown());
+    const QPointF middle = nearestByScan(points, (view.lowestX + view.highestX) / 2);
+    EXPECT_EQ(readPoint(), middle);
+    const auto at =
+        static_cast<std::size_t>(std::find(points.begin(), points.end(), middle) - points.begin());
+    press(Qt::Key_Right);
+    EXPECT_EQ(readPoint(), points[at + 1]);
+    press(Qt::Key_Left);
+    press(Qt::Key_Left);
+    EXPECT_EQ(readPoint(), points[at - 1]);
+    QApplication::processEvents();
+    EXPECT_EQ(toolkit::lastAnnouncement(&graph), readoutTexts().join(". "));
+    EXPECT_EQ(readoutTexts(), QStringList{readoutOf(points[at - 1])});
+
+    // The ends, where a step goes no further; a page is a tenth of the visible points.
+    press(Qt::Key_Home);
+    EXPECT_EQ(readPoint(), points.front());
+    press(Qt::Key_Left);
+    EXPECT_EQ(readPoint(), points.front());
+    press(Qt::Key_PageDown);
+    EXPECT_EQ(readPoint(), points[points.size() / 10]);
+    press(Qt::Key_PageUp);
+    EXPECT_EQ(readPoint(), points.front());
+    press(Qt::Key_End);
+    EXPECT_EQ(readPoint(), points[last]);
+    press(Qt::Key_Right);
+    EXPECT_EQ(readPoint(), points[last]);
+
+    // The plain arrows still pan, and the readout keeps its point.
+    QTest::keyClick(&chart, Qt::Key_Left);
+    EXPECT_TRUE(chart.isZoomed());
+    EXPECT_EQ(readPoint(), points[last]);
+    QTest::keyClick(&chart, Qt::Key_Escape);
+    EXPECT_FALSE(chart.readoutShown());
+}
+
+TEST_P(GraphInstrument, AReadoutKeyToAPointOutsideAZoomedViewMovesTheView) {
+    const std::vector<QPointF>& points = graph.Series3->points();
+    for (int zoom = 0; zoom < 4; ++zoom)
+        QTest::keyClick(&chart, Qt::Key_Plus);
+    const double width = chart.visibleRange().highestX - chart.visibleRange().lowestX;
+    QTest::keyClick(&chart, Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_EQ(chart.readoutLines().at(0).point, points.back());
+    EXPECT_GE(chart.visibleRange().highestX, points.back().x());
+    EXPECT_LE(chart.visibleRange().lowestX, points.back().x());
+    EXPECT_DOUBLE_EQ(chart.visibleRange().highestX - chart.visibleRange().lowestX, width);
+    QTest::keyClick(&chart, Qt::Key_Home, Qt::ShiftModifier);
+    EXPECT_EQ(chart.readoutLines().at(0).point, points.front());
+    EXPECT_LE(chart.visibleRange().lowestX, points.front().x());
 }
 
 TEST_P(GraphInstrument, ZoomPanAndResetMoveTheVisibleRangeAsAUserExpects) {
