@@ -124,6 +124,19 @@ void zoomStep(benchmark::State& state) {
     }
 }
 
+// The layout alone after a change of content, the points not reduced: what a wheel step does
+// once more when the new view's tick labels move the plot's edges.
+void layoutAlone(benchmark::State& state) {
+    FilledChart graph(state.range(0));
+    const QString title = graph.chart.bottomAxisTitle();
+    bool changed = false;
+    for (auto _ : state) {
+        changed = !changed;
+        graph.chart.setBottomAxisTitle(changed ? title + ' ' : title);
+        benchmark::DoNotOptimize(graph.chart.plotTransform());
+    }
+}
+
 // Back and forth by 20 pixels while the view shows all points but a tenth.
 void panStep(benchmark::State& state) {
     FilledChart graph(state.range(0));
@@ -175,7 +188,8 @@ BENCHMARK(reduction)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(readoutUpdate)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(readoutUpdateAndPaint)->Arg(1000000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(zoomStep)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(zoomStep)->Arg(5000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(layoutAlone)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(panStep)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(copyDataToClipboard)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(writeDataToFile)->Arg(1000000)->Unit(benchmark::kMillisecond);

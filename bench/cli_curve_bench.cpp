@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -73,9 +74,13 @@ void CurveCsv(benchmark::State& state) {
     curveOutput(state, true);
 }
 
-// The program writing the curve to /dev/null: its peak resident memory in MB.
-double peakMemory(std::int64_t radius, bool csv) {
-    const std::vector<std::string> arguments = curveArguments(radius, csv);
+// The program writing the curve to /dev/null, or with --output into a file: its peak resident
+// memory in MB.
+double peakMemory(std::int64_t radius, bool csv, bool toFile) {
+    std::vector<std::string> arguments = curveArguments(radius, csv);
+    const std::string file = std::filesystem::temp_directory_path() / "attenuator-curve-bench.txt";
+    if (toFile)
+        arguments.insert(arguments.end(), {"--output", file});
     std::vector<char*> argv{const_cast<char*>(ATTENUATOR_CLI)};
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -92,14 +97,17 @@ double peakMemory(std::int64_t radius, bool csv) {
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
+    if (toFile)
+        std::filesystem::remove(file);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 void PeakMemory(benchmark::State& state) {
     const bool csv = state.range(1) != 0;
+    const bool toFile = state.range(2) != 0;
     double peak = 0;
     for (auto _ : state)
-        peak = std::max(peak, peakMemory(state.range(0), csv));
+        peak = std::max(peak, peakMemory(state.range(0), csv, toFile));
     state.counters["peak_rss_MB"] = peak;
 }
 
@@ -108,8 +116,8 @@ BENCHMARK(BareModel)->Arg(64)->Arg(640)->Arg(6400)->Unit(benchmark::kMillisecond
 BENCHMARK(CurveText)->Arg(64)->Arg(640)->Arg(6400)->Unit(benchmark::kMillisecond);
 BENCHMARK(CurveCsv)->Arg(64)->Arg(640)->Arg(6400)->Unit(benchmark::kMillisecond);
 BENCHMARK(PeakMemory)
-    ->ArgNames({"radius", "csv"})
-    ->ArgsProduct({{64, 640, 6400}, {0, 1}})
+    ->ArgNames({"radius", "csv", "output"})
+    ->ArgsProduct({{64, 640, 6400}, {0, 1}, {0, 1}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -14,6 +14,7 @@
 #include "tasks/messages.h"
 #include "tasks/parameter_runs.h"
 #include "tasks/program_info.h"
+#include "tasks/task_catalogue.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -99,12 +100,6 @@ std::string joinedLines(const Lines& lines) {
     return text;
 }
 
-Lines withEmptyLineBelow(Lines lines) {
-    // The buffer's initial empty line stays below the first lines inserted.
-    lines.emplace_back();
-    return lines;
-}
-
 // A fibre kind by its number, its text in the window's list or its name as the help document
 // spells it.
 tasks::Choice radialKind(std::string_view text) {
@@ -157,8 +152,12 @@ void refuseRefusal(tasks::Refusal refusal) {
         throw Notice{std::string(tasks::fibreKindNotice)};
 }
 
-Outcome reported(const Lines& lines) {
-    return {.lines = lines, .report = lines};
+// The lines, and the report of a fresh window after them: above its buffer's first lines.
+Outcome reported(tasks::TaskId task, const Lines& lines) {
+    Lines report = lines;
+    for (const std::string& line : tasks::initialReport(task))
+        report.push_back(line);
+    return {.lines = lines, .report = report};
 }
 
 tasks::RadialFieldTexts radialFields(const OptionTexts& options) {
@@ -176,7 +175,7 @@ Outcome radial(const OptionTexts& options, std::string_view separator) {
         return {.lines = {outcome.shown->efficiency}};
     if (options.given("value"))
         return {.lines = {outcome.shown->attenuation}};
-    return {.lines = outcome.report, .report = withEmptyLineBelow(outcome.report)};
+    return reported(tasks::TaskId::RadialCalculation, outcome.report);
 }
 
 tasks::GapFieldTexts gapFields(const OptionTexts& options) {
@@ -196,7 +195,7 @@ Outcome gap(const OptionTexts& options, std::string_view separator) {
     refuseNotice(outcome, tasks::gapResetNotice);
     if (options.given("value"))
         return {.lines = {*outcome.shown}};
-    return reported(outcome.report);
+    return reported(tasks::TaskId::GapCalculation, outcome.report);
 }
 
 tasks::AngularFieldTexts angularFields(const OptionTexts& options) {
@@ -213,7 +212,7 @@ Outcome angular(const OptionTexts& options, std::string_view separator) {
     refuseError(outcome);
     if (options.given("value"))
         return {.lines = {*outcome.shown}};
-    return reported(outcome.report);
+    return reported(tasks::TaskId::AngularCalculation, outcome.report);
 }
 
 // A parameter window's single result, for the radius picked.
@@ -224,10 +223,10 @@ Outcome picked(const tasks::PickOutcome& outcome) {
 }
 
 // A parameter window's save button: the lines it puts into the report buffer.
-Outcome saved(const tasks::SaveOutcome& outcome) {
+Outcome saved(tasks::TaskId task, const tasks::SaveOutcome& outcome) {
     refuseRefusal(outcome.refusal);
     refuseError(outcome);
-    return reported(outcome.report);
+    return reported(task, outcome.report);
 }
 
 // The radial offset parameter window: a radius picked, or its save button's table.
@@ -238,7 +237,8 @@ Outcome offset(const OptionTexts& options, std::string_view separator) {
         return picked(tasks::offsetPick(
             {.attenuation = attenuation, .radius = options.text("radius"), .kind = kind},
             separator));
-    return saved(tasks::offsetTable({.attenuation = attenuation, .kind = kind}, separator));
+    return saved(tasks::TaskId::RadialParameter,
+                 tasks::offsetTable({.attenuation = attenuation, .kind = kind}, separator));
 }
 
 // The axial gap parameter window (its one kind, "Многомодовое", chosen).
@@ -250,7 +250,8 @@ Outcome gapTable(const OptionTexts& options, std::string_view separator) {
     if (options.given("radius"))
         return picked(tasks::gapPick(
             {.fields = fields, .radius = options.text("radius"), .kindChosen = true}, separator));
-    return saved(tasks::gapTable(fields, tasks::gapKindTexts[tasks::multimodeKind], separator));
+    return saved(tasks::TaskId::GapParameter,
+                 tasks::gapTable(fields, tasks::gapKindTexts[tasks::multimodeKind], separator));
 }
 
 // The tilt parameter window: an attenuation chosen, and its save button's report.
@@ -261,7 +262,8 @@ Outcome tilt(const OptionTexts& options, std::string_view separator) {
                                        .cladding = options.text("n2")};
     const Outcome shown = picked(tasks::tiltPick(fields, separator));
     return {.lines = shown.lines,
-            .report = withEmptyLineBelow(saved(tasks::tiltReport(fields, separator)).lines)};
+            .report =
+                saved(tasks::TaskId::TiltParameter, tasks::tiltReport(fields, separator)).report};
 }
 
 // The curves of whole-number fields take no separator.
@@ -564,7 +566,7 @@ std::string outputBytes(const Outcome& outcome, bool report) {
     return report ? core::reportBytes(*outcome.report) : joinedLines(outcome.lines);
 }
 
-// A curve to standard output block by block, or into --output's file, which is replaced only
+// A curve to standard output or into --output's file block by block; the file is replaced only
 // once the curve is whole.
 void runCurve(const CommandLine& line, std::string_view separator, std::ostream& out) {
     const tasks::CurveSource source =
@@ -574,11 +576,12 @@ void runCurve(const CommandLine& line, std::string_view separator, std::ostream&
     const tasks::CurveFormat format =
         line.options.given("csv") ? tasks::CurveFormat::Csv : tasks::CurveFormat::Text;
     if (line.common.given("output")) {
-        std::string bytes;
-        writeCurve(source, format, separator, [&](std::string_view block) { bytes += block; });
         // "-" writes to standard output itself: what went there before comes first.
         out.flush();
-        core::writeFileAtomically(std::string(line.common.text("output")), bytes);
+        core::writeFileAtomically(std::string(line.common.text("output")),
+                                  [&](const std::function<void(std::string_view)>& write) {
+                                      writeCurve(source, format, separator, write);
+                                  });
         return;
     }
     writeCurve(source, format, separator, [&](std::string_view block) {

@@ -6,6 +6,11 @@
 
 namespace core {
 
+void writeFileAtomically(const std::string& path, std::string_view bytes) {
+    writeFileAtomically(path,
+                        [&](const std::function<void(std::string_view)>& write) { write(bytes); });
+}
+
 void failToCreate(const std::string& path, const std::string& reason) {
     throw FileError("Cannot create file \"" + path + "\". " + reason);
 }

@@ -5,6 +5,7 @@
 // The one writer of every file the program writes (reports, bitmaps, exports, --output): a file
 // is either replaced whole or left as it was, and every failure names the system's reason.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,14 @@ inline constexpr std::string_view standardOutputName = "-";
 // its name, "Stream write error "<path>". <reason>" when the bytes cannot be written, with the
 // system's reason in Russian.
 void writeFileAtomically(const std::string& path, std::string_view bytes);
+
+// Bytes handed over a piece at a time: the source calls `write` with each piece in order, and
+// the file is written as they come, so a file of any size takes the memory of one piece. The
+// source may be called again (where the first way to the file fails before the file takes its
+// name, the writer starts over another way) and must give the same bytes each time. What the
+// source raises, the writer raises after leaving the old file as it was.
+using ByteSource = std::function<void(const std::function<void(std::string_view piece)>& write)>;
+void writeFileAtomically(const std::string& path, const ByteSource& bytes);
 
 // Raise core::FileError "Cannot create file "<path>". <reason>" and "Stream write error
 // "<path>". <reason>".

@@ -80,9 +80,11 @@ bool writeAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
-void writeInPlace(const std::string& path, int descriptor, std::string_view bytes) {
-    if (!writeAll(descriptor, bytes))
-        failToWrite(path, errno);
+void writeInPlace(const std::string& path, int descriptor, const ByteSource& bytes) {
+    bytes([&](std::string_view piece) {
+        if (!writeAll(descriptor, piece))
+            failToWrite(path, errno);
+    });
 }
 
 // A name split at its last "/": the folder ("." for none) and the name within it.
@@ -275,8 +277,9 @@ bool takeOwnerAndPermissions(int file, const struct stat* replaced) {
 }
 
 // Writes the whole file and brings it to the disk.
-void fill(const std::string& path, int file, std::string_view bytes) {
-    if (!writeAll(file, bytes) || ::fdatasync(file) != 0)
+void fill(const std::string& path, int file, const ByteSource& bytes) {
+    writeInPlace(path, file, bytes);
+    if (::fdatasync(file) != 0)
         failToWrite(path, errno);
 }
 
@@ -296,7 +299,7 @@ enum class Outcome { Written, NoUnnamedFile };
 // The file written as an unnamed file and then linked: nothing is left behind whatever happens
 // to the process before the link.
 Outcome writeThroughUnnamedFile(const std::string& path, int folder, const Place& place,
-                                const struct stat* replaced, std::string_view bytes) {
+                                const struct stat* replaced, const ByteSource& bytes) {
     // Unreadable to others until it has the replaced file's permissions.
     const Descriptor file(
         ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, replaced != nullptr ? 0600 : 0666));
@@ -331,7 +334,7 @@ Outcome writeThroughUnnamedFile(const std::string& path, int folder, const Place
 }
 
 void writeThroughNamedFile(const std::string& path, int folder, const Place& place,
-                           const struct stat* replaced, std::string_view bytes) {
+                           const struct stat* replaced, const ByteSource& bytes) {
     int file = -1;
     HiddenName hidden(folder);
     const mode_t mode = replaced != nullptr ? 0600 : 0666;
@@ -357,7 +360,7 @@ void syncFolder(const std::string& folder) {
 }
 
 void replaceFile(const std::string& path, const std::string& name, const struct stat* replaced,
-                 std::string_view bytes) {
+                 const ByteSource& bytes) {
     const Place place = placeOf(name);
     if (place.name.empty())
         failToCreate(path, path.empty() ? ENOENT : EISDIR);
@@ -370,7 +373,7 @@ void replaceFile(const std::string& path, const std::string& name, const struct 
     syncFolder(place.folder);
 }
 
-void writeIntoExisting(const std::string& path, const std::string& name, std::string_view bytes) {
+void writeIntoExisting(const std::string& path, const std::string& name, const ByteSource& bytes) {
     const Descriptor file(::open(name.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
     if (!file.isOpen())
         failToCreate(path, errno);
@@ -379,7 +382,7 @@ void writeIntoExisting(const std::string& path, const std::string& name, std::st
 
 } // namespace
 
-void writeFileAtomically(const std::string& path, std::string_view bytes) {
+void writeFileAtomically(const std::string& path, const ByteSource& bytes) {
     // No name can hold a NUL: the system would see the name cut short at it.
     if (path.find('\0') != std::string::npos)
         failToCreate(path, EINVAL);

@@ -112,9 +112,11 @@ bool writeAll(HANDLE file, std::string_view bytes) {
     return true;
 }
 
-void writeInPlace(const std::string& path, HANDLE file, std::string_view bytes) {
-    if (!writeAll(file, bytes))
-        failToWrite(path, GetLastError());
+void writeInPlace(const std::string& path, HANDLE file, const ByteSource& bytes) {
+    bytes([&](std::string_view piece) {
+        if (!writeAll(file, piece))
+            failToWrite(path, GetLastError());
+    });
 }
 
 std::wstring freshHiddenName(const std::wstring& target) {
@@ -182,8 +184,12 @@ public:
     }
 
     // The whole file, flushed to the disk and closed.
-    void fill(const std::string& path, std::string_view bytes) {
-        if (!writeAll(file_.get(), bytes) || !FlushFileBuffers(file_.get()))
+    void fill(const std::string& path, const ByteSource& bytes) {
+        bytes([&](std::string_view piece) {
+            if (!writeAll(file_.get(), piece))
+                failToWrite(path, removeAfterFailure());
+        });
+        if (!FlushFileBuffers(file_.get()))
             failToWrite(path, removeAfterFailure());
         file_.reset();
     }
@@ -219,7 +225,7 @@ private:
 
 } // namespace
 
-void writeFileAtomically(const std::string& path, std::string_view bytes) {
+void writeFileAtomically(const std::string& path, const ByteSource& bytes) {
     if (path.find('\0') != std::string::npos)
         failToCreate(path, ERROR_INVALID_NAME);
     if (path == standardOutputName) {

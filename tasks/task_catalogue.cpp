@@ -14,6 +14,12 @@ std::string initialTextOf(TaskId id, std::string_view option) {
 
 } // namespace
 
+std::vector<std::string> initialReport(TaskId id) {
+    if (task(id).reportStartsWithEmptyLine)
+        return {std::string()};
+    return {};
+}
+
 RadialFieldTexts radialInitialTexts() {
     constexpr TaskId radial = TaskId::RadialCalculation;
     return {.radius = initialTextOf(radial, "radius"), .offset = initialTextOf(radial, "offset")};

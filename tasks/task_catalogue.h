@@ -16,7 +16,9 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace tasks {
 
@@ -250,6 +252,9 @@ constexpr std::string_view initialText(TaskId id, std::string_view option) {
             return field.initialText;
     return {};
 }
+
+// A task window's report buffer as it starts; a command inserts its lines above these.
+std::vector<std::string> initialReport(TaskId id);
 
 // The fields' texts a validating window resets to: their initial texts.
 RadialFieldTexts radialInitialTexts();

@@ -29,12 +29,19 @@ constexpr double widestView = 1e3;
 // settle it.
 constexpr int mostEdgeRounds = 4;
 
-// The range kept about its centre, no narrower or wider than the whole range allows.
-std::pair<double, double> limitedRange(double lowest, double highest, double wholeLowest,
-                                       double wholeHighest) {
+// The narrowest and widest span a view may have on an axis whose points run from
+// `wholeLowest` to `wholeHighest`.
+std::pair<double, double> spanLimits(double wholeLowest, double wholeHighest) {
     const double magnitude = std::max({std::abs(wholeLowest), std::abs(wholeHighest), 1.0});
     const double whole = std::max(wholeHighest - wholeLowest, magnitude * narrowestView);
-    const double span = std::clamp(highest - lowest, whole * narrowestView, whole * widestView);
+    return {whole * narrowestView, whole * widestView};
+}
+
+// The range kept about its centre within the span limits.
+std::pair<double, double> limitedRange(double lowest, double highest, double wholeLowest,
+                                       double wholeHighest) {
+    const auto [narrowest, widest] = spanLimits(wholeLowest, wholeHighest);
+    const double span = std::clamp(highest - lowest, narrowest, widest);
     const double centre = (lowest + highest) / 2;
     return {centre - span / 2, centre + span / 2};
 }
@@ -47,13 +54,20 @@ ValueRange limitedView(const ValueRange& view, const ValueRange& whole) {
     return {lowestX, highestX, lowestY, highestY};
 }
 
-// The range scaled by `factor` about `value`.
-ValueRange scaledAround(const ValueRange& range, const QPointF& value, double factor) {
-    const auto scaled = [factor](double from, double to, double around) {
+// The factor nearest to `factor` that scales `span` within the span limits.
+double limitedFactor(double factor, double span, double wholeLowest, double wholeHighest) {
+    const auto [narrowest, widest] = spanLimits(wholeLowest, wholeHighest);
+    return std::clamp(factor, narrowest / span, widest / span);
+}
+
+// The range scaled about `value`, by `factorX` across and `factorY` upwards.
+ValueRange scaledAround(const ValueRange& range, const QPointF& value, double factorX,
+                        double factorY) {
+    const auto scaled = [](double from, double to, double around, double factor) {
         return std::pair{around - (around - from) * factor, around + (to - around) * factor};
     };
-    const auto [lowestX, highestX] = scaled(range.lowestX, range.highestX, value.x());
-    const auto [lowestY, highestY] = scaled(range.lowestY, range.highestY, value.y());
+    const auto [lowestX, highestX] = scaled(range.lowestX, range.highestX, value.x(), factorX);
+    const auto [lowestY, highestY] = scaled(range.lowestY, range.highestY, value.y(), factorY);
     return {lowestX, highestX, lowestY, highestY};
 }
 
@@ -92,23 +106,30 @@ void Chart::zoomToRectangle(const QRect& pixels) {
 }
 
 void Chart::zoomAroundValue(const QPointF& value, double factor) {
-    viewChanged(scaledAround(layout().range, value, factor));
+    viewChanged(scaledAround(layout().range, value, factor, factor));
 }
 
 void Chart::zoomAround(const QPointF& position, double factor) {
-    const QPointF value = layout().transform.valueAt(position);
-    ValueRange view = limitedView(scaledAround(layout().range, value, factor), wholeRange());
-    // The view's own tick labels may move the plot's edges: shifted until the value lies at the
+    const ChartLayout& current = layout();
+    const QPointF value = current.transform.valueAt(position);
+    const ValueRange whole = wholeRange();
+    const ValueRange& range = current.range;
+    ValueRange view = scaledAround(
+        range, value,
+        limitedFactor(factor, range.highestX - range.lowestX, whole.lowestX, whole.highestX),
+        limitedFactor(factor, range.highestY - range.lowestY, whole.lowestY, whole.highestY));
+    // Scaled about the value, the view keeps it at the position on the current plot area. Its
+    // own tick labels may move the plot's edges: then it is shifted until the value lies at the
     // position on the plot area that the shifted view has.
-    std::optional<QRect> shiftedOn;
-    for (int round = 0; round < mostEdgeRounds; ++round) {
-        const PlotTransform transform = layoutFor(view).transform;
-        if (shiftedOn == transform.plotArea())
-            break;
-        view = shiftedBy(view, value - transform.valueAt(position));
-        shiftedOn = transform.plotArea();
+    QRect shiftedOn = current.transform.plotArea();
+    ChartLayout laidOut = layoutFor(view);
+    for (int round = 0; round < mostEdgeRounds && laidOut.transform.plotArea() != shiftedOn;
+         ++round) {
+        shiftedOn = laidOut.transform.plotArea();
+        view = shiftedBy(view, value - laidOut.transform.valueAt(position));
+        laidOut = layoutFor(view);
     }
-    viewChanged(view);
+    setView(view, std::move(laidOut));
 }
 
 void Chart::panByPixels(const QPointF& pixels) {

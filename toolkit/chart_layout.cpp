@@ -21,6 +21,9 @@ constexpr int minimumTickSpacingX = 60;
 constexpr int minimumTickSpacingY = 36;
 constexpr int minimumLabelGap = 12;
 
+// A label cache beyond this size starts again: zoom and pan make new labels without end.
+constexpr qsizetype mostKeptLabelWidths = 4096;
+
 // What one layout is measured with.
 struct Measures {
     QSize size;
@@ -28,6 +31,9 @@ struct Measures {
     QFontMetrics title;
     const QString& decimalSeparator;
     AxisFit fit;
+    LabelWidths& labelWidths;
+
+    int labelWidth(const QString& text) const { return labelWidths.of(text, label); }
 };
 
 AxisScale scaleOf(const Measures& measures, double lowest, double highest, int maximumTicks) {
@@ -35,10 +41,10 @@ AxisScale scaleOf(const Measures& measures, double lowest, double highest, int m
                                           : niceScale(lowest, highest, maximumTicks);
 }
 
-int widestLabel(const std::vector<Tick>& ticks, const QFontMetrics& metrics) {
+int widestLabel(const std::vector<Tick>& ticks, const Measures& measures) {
     int widest = 0;
     for (const Tick& tick : ticks)
-        widest = std::max(widest, metrics.horizontalAdvance(tick.label));
+        widest = std::max(widest, measures.labelWidth(tick.label));
     return widest;
 }
 
@@ -67,8 +73,7 @@ AxisScale xScaleBetween(const Measures& measures, const ValueRange& shown, int l
         const AxisScale scale = scaleOf(measures, shown.lowestX, shown.highestX, maximumTicks);
         const double stepWidth = plotWidth * scale.step / (scale.maximum - scale.minimum);
         if (maximumTicks == 1 ||
-            widestLabel(ticksOf(scale, measures.decimalSeparator), measures.label) +
-                    minimumLabelGap <=
+            widestLabel(ticksOf(scale, measures.decimalSeparator), measures) + minimumLabelGap <=
                 stepWidth)
             return scale;
     }
@@ -81,9 +86,7 @@ int plotRight(const Measures& measures, const ValueRange& shown, int left) {
     const std::vector<Tick> provisionalTicks =
         ticksOf(xScaleBetween(measures, shown, left, provisionalRight), measures.decimalSeparator);
     const int lastLabelHalf =
-        provisionalTicks.empty()
-            ? 0
-            : measures.label.horizontalAdvance(provisionalTicks.back().label) / 2;
+        provisionalTicks.empty() ? 0 : measures.labelWidth(provisionalTicks.back().label) / 2;
     return std::max(left + 1, measures.size.width() - 1 - std::max(outerMargin, lastLabelHalf + 2));
 }
 
@@ -145,10 +148,29 @@ void placeTitles(ChartLayout& layout, const Measures& measures, const ChartTitle
 
 } // namespace
 
+void LabelWidths::measureIn(const QFont& font) {
+    if (font_ == font)
+        return;
+    font_ = font;
+    widths_.clear();
+}
+
+int LabelWidths::of(const QString& label, const QFontMetrics& metrics) {
+    const auto known = widths_.constFind(label);
+    if (known != widths_.constEnd())
+        return *known;
+    if (widths_.size() >= mostKeptLabelWidths)
+        widths_.clear();
+    return *widths_.insert(label, metrics.horizontalAdvance(label));
+}
+
 ChartLayout layOutChart(QSize size, const QFont& font, const ChartTitles& titles,
-                        const QString& decimalSeparator, const ValueRange& shown, AxisFit fit) {
-    const Measures measures{size, QFontMetrics(font), QFontMetrics(chart_style::titleFontOf(font)),
-                            decimalSeparator, fit};
+                        const QString& decimalSeparator, const ValueRange& shown, AxisFit fit,
+                        LabelWidths& labelWidths) {
+    labelWidths.measureIn(font);
+    const Measures measures{
+        size, QFontMetrics(font), QFontMetrics(chart_style::titleFontOf(font)), decimalSeparator,
+        fit,  labelWidths};
 
     const auto [top, bottom] = plotRows(measures, titles);
     const int plotHeight = std::max(1, bottom - top);
@@ -159,7 +181,7 @@ ChartLayout layOutChart(QSize size, const QFont& font, const ChartTitles& titles
     // Columns from the left: the left axis title, tick labels, the plot.
     const int leftTitleWidth = titles.leftAxis.isEmpty() ? 0 : measures.title.height() + titleGap;
     const int left =
-        outerMargin + leftTitleWidth + widestLabel(yTicks, measures.label) + labelGap + tickLength;
+        outerMargin + leftTitleWidth + widestLabel(yTicks, measures) + labelGap + tickLength;
     const int right = plotRight(measures, shown, left);
     const AxisScale xScale = xScaleBetween(measures, shown, left, right);
     const std::vector<Tick> xTicks = ticksOf(xScale, decimalSeparator);

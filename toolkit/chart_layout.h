@@ -9,12 +9,15 @@
 #include "toolkit/plot_transform.h"
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QHash>
 #include <QLine>
 #include <QRectF>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace toolkit {
@@ -49,9 +52,24 @@ struct ChartLayout {
     QPointF leftTitleCentre = {};
 };
 
+// The widths of tick labels in one font, kept from layout to layout: the same labels come up
+// again as a layout tries scales, and as zoom and pan lay the chart out again.
+class LabelWidths {
+public:
+    // Forgets the widths unless they were measured in `font`.
+    void measureIn(const QFont& font);
+    // The width of `label` by `metrics` of that font.
+    int of(const QString& label, const QFontMetrics& metrics);
+
+private:
+    std::optional<QFont> font_;
+    QHash<QString, int> widths_;
+};
+
 // The chart of `size` in `font` (titles in its bold cut) showing `shown`, tick labels written
 // with `decimalSeparator`.
 ChartLayout layOutChart(QSize size, const QFont& font, const ChartTitles& titles,
-                        const QString& decimalSeparator, const ValueRange& shown, AxisFit fit);
+                        const QString& decimalSeparator, const ValueRange& shown, AxisFit fit,
+                        LabelWidths& labelWidths);
 
 } // namespace toolkit

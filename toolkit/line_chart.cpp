@@ -110,9 +110,14 @@ void LineChart::setView(std::optional<ValueRange> view) {
     contentChanged();
 }
 
+void LineChart::setView(const ValueRange& view, ChartLayout laidOut) {
+    setView(view);
+    layout_ = std::move(laidOut);
+}
+
 ChartLayout LineChart::layoutFor(const std::optional<ValueRange>& view) const {
     return layOutChart(size(), font(), titles_, decimalSeparator_, view.value_or(wholeRange()),
-                       view ? AxisFit::Exact : AxisFit::WholeSteps);
+                       view ? AxisFit::Exact : AxisFit::WholeSteps, labelWidths_);
 }
 
 const ChartLayout& LineChart::layout() const {

@@ -69,6 +69,9 @@ public:
 protected:
     // Shows `view` exactly, or the whole curves.
     void setView(std::optional<ValueRange> view);
+    // Shows `view` exactly, laid out as layoutFor(view) has laid it out at the current size and
+    // content.
+    void setView(const ValueRange& view, ChartLayout laidOut);
     // What the axes fit when the whole curves show: the points, or 0 to 1 on both axes.
     ValueRange wholeRange() const;
     // The layout at the widget's current size and content were `view` shown.
@@ -92,6 +95,7 @@ private:
     bool legendVisible_ = false;
     std::optional<ValueRange> view_;
     bool redrawRequested_ = false;
+    mutable LabelWidths labelWidths_;
     mutable std::optional<ChartLayout> layout_;
     mutable std::optional<std::vector<std::vector<QPointF>>> polylines_;
 };

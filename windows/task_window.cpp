@@ -20,15 +20,18 @@ using namespace toolkit;
 
 namespace {
 
-QStringList initialReport(tasks::TaskId task) {
-    return tasks::task(task).reportStartsWithEmptyLine ? QStringList{QString()} : QStringList();
+QStringList initialReportLines(tasks::TaskId task) {
+    QStringList lines;
+    for (const std::string& line : tasks::initialReport(task))
+        lines.append(QString::fromStdString(line));
+    return lines;
 }
 
 } // namespace
 
 TaskWindow::TaskWindow(tasks::TaskId task, const Placement& placement, TaskServices& services)
     : Form(frame(task, placement))
-    , Memo1(initialReport(task))
+    , Memo1(initialReportLines(task))
     , windowFont(pixelFont("MS Sans Serif", 11))
     , labelFont(pixelFont("MS Sans Serif", 13))
     , task_(task)

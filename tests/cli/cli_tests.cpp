@@ -776,6 +776,28 @@ TEST_F(CliOutputFile, AFailedCommandLeavesTheOldFile) {
     EXPECT_EQ(contents(path), "old");
 }
 
+// A curve goes into the file as its points come; a fault after some of them keeps the old file.
+TEST_F(CliOutputFile, ACurveStreamedIntoTheFileIsReplacedOnlyWhole) {
+    const std::filesystem::path path = folder / "кривая.csv";
+    std::ofstream(path) << "old";
+    const std::vector<std::string> curve{"curve", "gap", "--kind", "single", "--csv"};
+    std::vector<std::string> toFile = curve;
+    toFile.insert(toFile.end(), {"--output", path.string()});
+    const Finished written = runCli(toFile);
+    EXPECT_EQ(written.status, 0) << written.err;
+    EXPECT_EQ(written.out, "");
+    EXPECT_EQ(contents(path), runCli(curve).out);
+    std::ofstream(path) << "old";
+    const Finished capped =
+        runCli({"curve", "radial", "--radius", "6000", "--kind", "2", "--output", path.string()});
+    EXPECT_EQ(capped.status, 1);
+    EXPECT_EQ(capped.err, "Слишком много точек для графика (более 1000000)\n");
+    EXPECT_EQ(contents(path), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
 TEST_F(CliOutputFile, AFolderThatDoesNotExistIsTheFileError) {
     const std::string path = (folder / "missing" / "x.txt").string();
     const Finished result = runCli({"angular", "--output", path});
