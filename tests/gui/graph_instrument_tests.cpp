@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -545,6 +546,42 @@ TEST_P(GraphInstrument, TheExportedSvgParsesAndHoldsTheTitlesAndEveryPoint) {
     }
     const std::size_t count = graph.Series3->count();
     EXPECT_GE(onAVertex, count < 2 * 682 ? count / 2 : 600) << count;
+}
+
+// Drawn by a browser with other fonts, the SVG looks as the window does: each face named with
+// fallbacks, each legend line one text, the tick labels still apart.
+TEST_P(GraphInstrument, TheExportedSvgNamesFallbackFacesAndWritesWholeLegendLines) {
+    graph.holdCurveItem->trigger();
+    request();
+    QXmlStreamReader xml(chart_export::svgBytes(chart));
+    QStringList texts;
+    QSet<QString> faces;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isCharacters() && !xml.isWhitespace())
+            texts.append(xml.text().toString());
+        if (xml.isStartElement() && xml.attributes().hasAttribute("font-family"))
+            faces.insert(xml.attributes().value("font-family").toString());
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    ASSERT_FALSE(faces.isEmpty());
+    for (const QString& face : faces)
+        EXPECT_TRUE(face.endsWith(", 'Liberation Sans', Arial, sans-serif")) << face.toStdString();
+    EXPECT_TRUE(
+        faces.contains("'" + chart.font().family() + "', 'Liberation Sans', Arial, sans-serif"));
+    // A legend line (its middle elided where it is long) begins with the curve's first
+    // parameter, "a = 3 мкм": Latin and Cyrillic runs in one text.
+    for (const LineSeries* series : chart.shownSeries()) {
+        const QString first = series->name().section(", ", 0, 0);
+        ASSERT_FALSE(first.isEmpty());
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const QString& text) {
+            return text.startsWith(first + ",");
+        })) << first.toStdString();
+    }
+    for (const QString& text : texts)
+        EXPECT_FALSE(text.contains("  ")) << text.toStdString();
+    EXPECT_TRUE(texts.contains(gui_test::withSeparator("0", GetParam().separator)) ||
+                texts.contains("0"));
 }
 
 TEST_P(GraphInstrument, CommandsLieInTheMenuAfterItsItemsAndInTheContextMenu) {
