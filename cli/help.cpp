@@ -6,12 +6,6 @@
 #include "tasks/field_rules.h"
 #include "tasks/kind_texts.h"
 
-#include <algorithm>
-#include <array>
-#include <cctype>
-#include <charconv>
-#include <cstdint>
-
 namespace cli {
 
 namespace {
@@ -166,33 +160,6 @@ std::string roff(std::string_view text) {
     return escaped;
 }
 
-// Every character beyond ASCII as the groff escape of its code point (\\[u0418]).
-std::string asciiRoff(std::string_view text) {
-    std::string ascii;
-    for (std::size_t index = 0; index < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[index]);
-        if (lead < 0x80) {
-            ascii += text[index++];
-            continue;
-        }
-        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-        char32_t codePoint = lead & (0x3F >> (length - 1));
-        for (std::size_t next = 1; next < length && index + next < text.size(); ++next)
-            codePoint = (codePoint << 6) | (static_cast<unsigned char>(text[index + next]) & 0x3F);
-        std::array<char, 8> hex{};
-        const auto end = std::to_chars(hex.data(), hex.data() + hex.size(),
-                                       static_cast<std::uint32_t>(codePoint), 16)
-                             .ptr;
-        std::string digits(hex.data(), end);
-        for (char& digit : digits)
-            digit = static_cast<char>(std::toupper(static_cast<unsigned char>(digit)));
-        ascii +=
-            "\\[u" + std::string(4 - std::min<std::size_t>(4, digits.size()), '0') + digits + "]";
-        index += length;
-    }
-    return ascii;
-}
-
 void appendManualOptions(std::string& page, std::span<const OptionEntry> options) {
     for (const OptionEntry& option : options)
         page +=
@@ -264,9 +231,9 @@ std::string manualPage(std::string_view version, std::string_view date) {
     page += ".SH ОКРУЖЕНИЕ\n.TP\n.BR LC_ALL \", \" LC_NUMERIC \", \" LANG\n" +
             roff(environmentNote) + "\n";
     page += ".SH СМОТРИТЕ ТАКЖЕ\n.BR attenuator (1),\n.BR locale (1),\n.BR locale (7)\n";
-    // The coding line for man and preconv; the text itself is ASCII, so that groff reads it
-    // alike with or without them.
-    return "'\\\" -*- coding: UTF-8 -*-\n" + asciiRoff(page);
+    // UTF-8, as man-db's preconv reads it (the coding line says so): the NAME line stays
+    // readable text for lexgrog, so whatis and apropos find the page.
+    return "'\\\" -*- coding: UTF-8 -*-\n" + page;
 }
 
 } // namespace cli

@@ -61,6 +61,8 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/attenuator" --
     fail "bin/attenuator --version needs a display"
 for page in attenuator attenuator-cli; do
     zcat "$prefix/share/man/man1/$page.1.gz" | grep -q '^\.TH ATTENUATOR' || fail "$page.1.gz is no manual page"
+    # whatis and apropos read the NAME line through lexgrog.
+    lexgrog "$prefix/share/man/man1/$page.1.gz" >/dev/null || fail "lexgrog cannot read $page.1.gz"
 done
 # The installed help finds every picture and anchor it names.
 "$source_dir/tests/help/check_help_document.sh" "$prefix/$help_dir" \
