@@ -10,6 +10,8 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QStringList>
 #ifndef ATTENUATOR_WITHOUT_SVG
 #include <QSvgGenerator>
 #endif
@@ -27,6 +29,47 @@ using tasks::appendFullPrecision;
 std::string decimalSeparatorOf(const toolkit::Chart& chart) {
     return chart.decimalSeparator().toStdString();
 }
+
+#ifndef ATTENUATOR_WITHOUT_SVG
+// Qt writes a line of text as one <text> element per run of one script ("a = 3 ", "мкм"), each
+// at the place the window's font gives it: with another font the runs overlap or part, and the
+// blank that ends the first is followed by a gap. A run that ends with a blank and the next one
+// on its line with the same font (tick labels never end with one) become one element, which the
+// viewer lays out itself.
+QString withWholeLines(QString svg) {
+    static const QRegularExpression neighbours(
+        QStringLiteral("(<text [^>]*? y=\"([^\"]*)\"([^>]*)>[^<]* )</text>\n"
+                       "<text [^>]*? y=\"\\2\"\\3>([^<]*)</text>"));
+    for (;;) {
+        const qsizetype length = svg.size();
+        svg.replace(neighbours, QStringLiteral("\\1\\4</text>"));
+        if (svg.size() == length)
+            return svg;
+    }
+}
+
+// Each face named with the fallbacks that every system has, so that a viewer without it draws a
+// face like it rather than its default serif one.
+QString withFallbackFaces(QString svg) {
+    static const QRegularExpression face(QStringLiteral("font-family=\"([^\"]*)\""));
+    QString named;
+    qsizetype from = 0;
+    for (QRegularExpressionMatchIterator found = face.globalMatch(svg); found.hasNext();) {
+        const QRegularExpressionMatch match = found.next();
+        QStringList faces{match.captured(1)};
+        for (const QString fallback : {"Liberation Sans", "Arial", "sans-serif"})
+            if (!faces.contains(fallback, Qt::CaseInsensitive))
+                faces << fallback;
+        for (QString& name : faces)
+            if (name.contains(' '))
+                name = "'" + name + "'";
+        named += svg.mid(from, match.capturedStart() - from) + "font-family=\"" + faces.join(", ") +
+                 "\"";
+        from = match.capturedEnd();
+    }
+    return named + svg.mid(from);
+}
+#endif
 
 } // namespace
 
@@ -99,7 +142,7 @@ QByteArray svgBytes(const toolkit::Chart& chart) {
     QPainter painter(&generator);
     chart.drawChart(painter);
     painter.end();
-    return bytes;
+    return withFallbackFaces(withWholeLines(QString::fromUtf8(bytes))).toUtf8();
 }
 #endif
 

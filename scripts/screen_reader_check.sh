@@ -182,6 +182,11 @@ step "radial: the kind list again" Tab Tab
 step "radial: empty radius" shift+Tab shift+Tab shift+Tab shift+Tab ctrl+a BackSpace
 step "radial: Показать график fails" Tab Tab Tab space
 step "radial: error box closed" Return
+step "radial: radius 3 again" shift+Tab shift+Tab shift+Tab type:3
+step "radial: Показать график" Tab Tab Tab space
+step "graph: readout to the first point" shift+Home
+step "graph: readout one point on" shift+Right
+step "graph: closed" alt+F4
 step "radial: exit" F10 Down Down Return
 step "main: axial gap" shift+Tab shift+Tab Down
 step "main: OK again" Tab Tab Return
@@ -238,6 +243,8 @@ expect "radial: Просчитать" "Затухание 2,41592807812113 дБ"
 expect "radial: the kind list again" "Вид волокна" \
     "Со ступенчатым профилемпоказателя преломления и однородным возбуждением мод"
 expect "radial: Показать график fails" "'' is not a valid integer value"
+expect "graph: readout to the first point" "Смещение = 0,0001 мкм; Затухание = 9,26505E-5 дБ"
+expect "graph: readout one point on" "Смещение = 0,0101 мкм"
 expect "gap: Просчитать" "Затухание 4,77121254719662 дБ"
 expect "parameter: radius 3" "Смещение 0,96408639972993 мкм"
 
@@ -245,4 +252,4 @@ if ((failures > 0)); then
     echo "$0: $failures expected phrases not heard; Orca's speech is in $SPEECH_LOG" >&2
     exit 1
 fi
-echo "Orca spoke every result, field, kind and error box ($(wc -l <"$SPEECH_LOG") lines in $SPEECH_LOG)"
+echo "Orca spoke every result, field, kind, error box and readout step ($(wc -l <"$SPEECH_LOG") lines in $SPEECH_LOG)"

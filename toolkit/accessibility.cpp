@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/accessibility.h"
 
-#include "core/readout_numbers.h"
 #include "toolkit/chart_summary.h"
 
 #include "toolkit/chart.h"
@@ -26,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace toolkit {
 
@@ -323,18 +323,6 @@ private:
     UpDown* upDown() const { return static_cast<UpDown*>(widget()); }
 };
 
-// The decimals that the abscissas of the shown curves need, the most of any curve.
-int shownAbscissaDecimals(const std::vector<const LineSeries*>& shown) {
-    int decimals = 0;
-    for (const LineSeries* series : shown) {
-        const std::vector<QPointF>& points = series->points();
-        decimals = std::max(decimals, points.size() > 1
-                                          ? core::abscissaDecimals(points[0].x(), points[1].x())
-                                          : core::abscissaDecimals(points[0].x()));
-    }
-    return decimals;
-}
-
 // The chart reads as its title, and describes what it shows: the axis titles, the ranges of the
 // points on both axes and their count. Its text is the readout, while it shows.
 class ChartAccessible : public TextShowingAccessible {
@@ -384,9 +372,8 @@ private:
             y.lowest = range->lowestY;
             y.highest = range->highestY;
         }
-        return QString::fromStdString(
-            chartSummary(names, x, shown.empty() ? 0 : shownAbscissaDecimals(shown), y, count,
-                         chart()->decimalSeparator().toStdString()));
+        return QString::fromStdString(chartSummary(names, x, abscissaDecimals(shown), y, count,
+                                                   chart()->decimalSeparator().toStdString()));
     }
 };
 
@@ -409,10 +396,16 @@ public:
         return *new Announcer(window);
     }
 
-    void add(const QString& message) {
-        if (pending_.isEmpty())
+    // A source's newer message in the same turn replaces its older one.
+    void add(const QObject* source, const QString& message) {
+        if (pending_.empty())
             QTimer::singleShot(0, this, [this] { flush(); });
-        pending_ << message;
+        const auto same = std::find_if(pending_.begin(), pending_.end(),
+                                       [source](const auto& item) { return item.first == source; });
+        if (same != pending_.end())
+            same->second = message;
+        else
+            pending_.emplace_back(source, message);
     }
     const QString& message() const { return message_; }
     QWidget* window() const { return static_cast<QWidget*>(parent()); }
@@ -420,7 +413,7 @@ public:
 private:
     void flush();
 
-    QStringList pending_;
+    std::vector<std::pair<const QObject*, QString>> pending_;
     QString message_;
 };
 
@@ -448,7 +441,10 @@ private:
 };
 
 void Announcer::flush() {
-    message_ = pending_.join(". ");
+    QStringList messages;
+    for (const auto& [source, message] : pending_)
+        messages << message;
+    message_ = messages.join(". ");
     pending_.clear();
     if (!QAccessible::isActive())
         return;
@@ -597,7 +593,7 @@ void nameResultByCaption(QWidget* result, QLabel* caption, const QLabel* unit) {
 }
 
 void announce(QWidget* source, const QString& message) {
-    Announcer::of(source->window()).add(message);
+    Announcer::of(source->window()).add(source, message);
 }
 
 QString lastAnnouncement(QWidget* window) {

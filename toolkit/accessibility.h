@@ -36,7 +36,8 @@ void nameByCaption(QWidget* control, QLabel* caption, const QLabel* unit = nullp
 void nameResultByCaption(QWidget* result, QLabel* caption, const QLabel* unit = nullptr);
 
 // Has a screen reader announce `message` without the focus moving. The messages of one turn of
-// the event loop are read together, in order, once it has finished.
+// the event loop are read together, in order, once it has finished; of several from one source
+// the last.
 void announce(QWidget* source, const QString& message);
 // What `window` announced last, once read; empty before its first announcement.
 QString lastAnnouncement(QWidget* window);

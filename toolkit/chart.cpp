@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/chart.h"
 
+#include "toolkit/accessibility.h"
 #include "toolkit/chart_style.h"
 
 #include <QKeyEvent>
@@ -19,9 +20,10 @@ namespace {
 
 // A drag shorter than this in both directions is a click.
 constexpr int dragThreshold = 3;
-constexpr double zoomStep = 0.8;       // per wheel notch or "+"
-constexpr double panStep = 0.1;        // of the plot per arrow key
-constexpr double narrowestView = 1e-9; // of the whole span, so doubles keep the ticks apart
+constexpr double zoomStep = 0.8;             // per wheel notch or "+"
+constexpr double panStep = 0.1;              // of the plot per arrow key
+constexpr std::size_t readoutPageSteps = 10; // Page Up or Down: a tenth of the visible points
+constexpr double narrowestView = 1e-9;       // of the whole span, so doubles keep the ticks apart
 constexpr double widestView = 1e3;
 // A new view's tick labels move the plot's edges, which moves the view again: a few rounds
 // settle it.
@@ -142,20 +144,100 @@ void Chart::showReadoutAt(const QPoint& position) {
         return;
     }
     readoutPosition_ = position;
+    readPoint_.reset();
     update();
 }
 
 void Chart::hideReadout() {
-    if (!readoutPosition_)
+    if (!readoutShown())
         return;
     readoutPosition_.reset();
+    readPoint_.reset();
     update();
 }
 
 std::optional<double> Chart::readoutAbscissa() const {
+    if (readPoint_)
+        return readPoint_;
     if (!readoutPosition_)
         return std::nullopt;
     return layout().transform.valueAt(*readoutPosition_).x();
+}
+
+namespace {
+
+// The index of the point of `points` (ascending in x) that lies nearest `x`, the lower of two
+// as near.
+std::size_t nearestIndex(const std::vector<QPointF>& points, double x) {
+    const auto after =
+        std::lower_bound(points.begin(), points.end(), x,
+                         [](const QPointF& point, double at) { return point.x() < at; });
+    if (after == points.begin())
+        return 0;
+    if (after == points.end())
+        return points.size() - 1;
+    const auto before = std::prev(after);
+    const auto index = static_cast<std::size_t>(before - points.begin());
+    return x - before->x() <= after->x() - x ? index : index + 1;
+}
+
+} // namespace
+
+void Chart::stepReadout(std::ptrdiff_t points) {
+    const std::vector<const LineSeries*> shown = shownSeries();
+    if (shown.empty())
+        return;
+    const LineSeries& curve = *shown.back();
+    const ValueRange& view = layout().range;
+    const std::optional<double> read = readoutAbscissa();
+    const std::size_t from =
+        nearestIndex(curve.points(), read ? *read : (view.lowestX + view.highestX) / 2);
+    const std::ptrdiff_t last = static_cast<std::ptrdiff_t>(curve.count()) - 1;
+    const std::ptrdiff_t to =
+        read ? std::clamp(static_cast<std::ptrdiff_t>(from) + points, std::ptrdiff_t{0}, last)
+             : static_cast<std::ptrdiff_t>(from);
+    readPoint(curve, static_cast<std::size_t>(to));
+}
+
+void Chart::readoutToEnd(bool last) {
+    const std::vector<const LineSeries*> shown = shownSeries();
+    if (shown.empty())
+        return;
+    const LineSeries& curve = *shown.back();
+    readPoint(curve, last ? curve.count() - 1 : 0);
+}
+
+void Chart::readPoint(const LineSeries& curve, std::size_t index) {
+    const double x = curve.points()[index].x();
+    readoutPosition_.reset();
+    readPoint_ = x;
+    const ValueRange& view = layout().range;
+    if (x < view.lowestX || x > view.highestX) {
+        // The view shifted along the abscissa just far enough to show the point inside a margin.
+        const double margin = (view.highestX - view.lowestX) * panStep;
+        const double shift =
+            x < view.lowestX ? x - margin - view.lowestX : x + margin - view.highestX;
+        viewChanged(shiftedBy(view, {shift, 0}));
+    }
+    update();
+    QStringList texts;
+    for (const ReadoutLine& line : readoutLines())
+        texts << line.text;
+    announce(this, texts.join(". "));
+}
+
+std::size_t Chart::visiblePointCount() const {
+    const std::vector<const LineSeries*> shown = shownSeries();
+    if (shown.empty())
+        return 0;
+    const std::vector<QPointF>& points = shown.back()->points();
+    const ValueRange& view = layout().range;
+    const auto byX = [](const QPointF& point, double at) { return point.x() < at; };
+    const auto first = std::lower_bound(points.begin(), points.end(), view.lowestX, byX);
+    const auto end =
+        std::upper_bound(points.begin(), points.end(), view.highestX,
+                         [](double at, const QPointF& point) { return at < point.x(); });
+    return first < end ? static_cast<std::size_t>(end - first) : 0;
 }
 
 std::vector<ReadoutLine> Chart::readoutLines() const {
@@ -233,6 +315,10 @@ void Chart::leaveEvent(QEvent* event) {
 }
 
 void Chart::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() == Qt::ShiftModifier && readoutKey(event->key())) {
+        event->accept();
+        return;
+    }
     const QRect& plotArea = layout().transform.plotArea();
     const ValueRange& range = layout().range;
     const QPointF centre((range.lowestX + range.highestX) / 2,
@@ -273,6 +359,33 @@ void Chart::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
+}
+
+bool Chart::readoutKey(int key) {
+    const auto page = static_cast<std::ptrdiff_t>(
+        std::max<std::size_t>(1, visiblePointCount() / readoutPageSteps));
+    switch (key) {
+    case Qt::Key_Left:
+        stepReadout(-1);
+        return true;
+    case Qt::Key_Right:
+        stepReadout(1);
+        return true;
+    case Qt::Key_PageUp:
+        stepReadout(-page);
+        return true;
+    case Qt::Key_PageDown:
+        stepReadout(page);
+        return true;
+    case Qt::Key_Home:
+        readoutToEnd(false);
+        return true;
+    case Qt::Key_End:
+        readoutToEnd(true);
+        return true;
+    default:
+        return false;
+    }
 }
 
 Chart* addChart(QWidget* parent, int left, int top, int width, int height,

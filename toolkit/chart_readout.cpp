@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/chart_readout.h"
 
-#include "core/number_format.h"
+#include "core/readout_numbers.h"
 #include "toolkit/chart_style.h"
 
 #include <QFontMetrics>
@@ -30,11 +30,6 @@ QString quantityText(const QString& axisTitle, const QString& value) {
     return axisTitle.left(comma) + " = " + value + " " + axisTitle.mid(comma + 2);
 }
 
-// A value in the number format with the decimal separator.
-QString valueText(double value, const QString& decimalSeparator) {
-    return QString::fromStdString(core::formatGeneral(value, decimalSeparator.toStdString()));
-}
-
 // The marked points and the vertical line through the last one.
 void drawMarks(QPainter& painter, const std::vector<ReadoutLine>& lines,
                const PlotTransform& transform) {
@@ -55,27 +50,47 @@ void drawMarks(QPainter& painter, const std::vector<ReadoutLine>& lines,
 
 } // namespace
 
+int abscissaDecimals(const std::vector<const LineSeries*>& curves) {
+    int decimals = 0;
+    for (const LineSeries* series : curves) {
+        const std::vector<QPointF>& points = series->points();
+        if (points.empty())
+            continue;
+        decimals = std::max(decimals, points.size() > 1
+                                          ? core::abscissaDecimals(points[0].x(), points[1].x())
+                                          : core::abscissaDecimals(points[0].x()));
+    }
+    return decimals;
+}
+
 std::vector<ReadoutLine> readoutAt(double x, const std::vector<const LineSeries*>& shown,
                                    const ReadoutQuantities& quantities) {
     std::vector<ReadoutLine> lines;
     if (shown.empty())
         return lines;
-    const auto text = [&](const QString& axisTitle, double value) {
-        return quantityText(axisTitle, valueText(value, quantities.decimalSeparator));
+    // Read at a glance: each abscissa with the decimals its curve's step needs, each
+    // attenuation with six significant digits.
+    const std::string separator = quantities.decimalSeparator.toStdString();
+    const auto abscissaText = [&](double value, int decimals) {
+        return quantityText(quantities.xAxisTitle,
+                            QString::fromStdString(core::abscissaText(value, decimals, separator)));
+    };
+    const auto ordinateText = [&](double value) {
+        return quantityText(quantities.yAxisTitle,
+                            QString::fromStdString(core::attenuationText(value, separator)));
     };
     const QPointF last = *shown.back()->nearestPoint(x);
-    const QString abscissa = text(quantities.xAxisTitle, last.x());
+    const QString abscissa = abscissaText(last.x(), abscissaDecimals({shown.back()}));
     if (shown.size() == 1) {
-        lines.push_back(
-            {shown.back(), last, abscissa + "; " + text(quantities.yAxisTitle, last.y())});
+        lines.push_back({shown.back(), last, abscissa + "; " + ordinateText(last.y())});
         return lines;
     }
     lines.push_back({nullptr, last, abscissa});
     for (const LineSeries* series : shown) {
         const QPointF point = *series->nearestPoint(x);
-        QString read = text(quantities.yAxisTitle, point.y());
+        QString read = ordinateText(point.y());
         if (point.x() != last.x())
-            read += "; " + text(quantities.xAxisTitle, point.x());
+            read += "; " + abscissaText(point.x(), abscissaDecimals({series}));
         lines.push_back({series, point, series->name() + ": " + read});
     }
     return lines;

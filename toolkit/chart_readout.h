@@ -32,8 +32,14 @@ struct ReadoutQuantities {
     const QString& decimalSeparator;
 };
 
+// The decimals that the abscissas of `curves` need: the most that one of them needs, from its
+// first point and its step.
+int abscissaDecimals(const std::vector<const LineSeries*>& curves);
+
 // The readout at abscissa `x` of the `shown` curves (none without curves): for one curve its
-// nearest point, "Смещение = 2,5 мкм; Затухание = 5,977 дБ"; for several, first the abscissa of
+// nearest point, "Смещение = 2,8001 мкм; Затухание = 5,97712 дБ" (each abscissa with the
+// decimals its curve's step needs, each attenuation with six significant digits); for several,
+// first the abscissa of
 // the last curve's point ("Смещение = 2,5 мкм", no series), then per curve its name and value
 // ("a = 3 мкм: Затухание = 5,977 дБ"), with its own abscissa too where its nearest point lies
 // elsewhere.

@@ -519,6 +519,23 @@ TEST(Accessibility, TheChartsReadoutIsItsTextWhileItShows) {
     EXPECT_EQ(node->textInterface()->characterCount(), 0);
 }
 
+TEST(Accessibility, AReadoutStepReadsThePointAtAGlanceAndAnnouncesIt) {
+    Session session;
+    TForm2& window = *session.forms.Form2;
+    gui_test::pickFromList(window.ComboBox1, 0);
+    QTest::mouseClick(window.Button2, Qt::LeftButton);
+    toolkit::Chart& chart = *session.forms.Form4->Chart1;
+    chart.readoutToEnd(false);
+    chart.stepReadout(280);
+    QApplication::processEvents();
+    // a = 3, kind 0, x = 0,0001 + 0,01·280: -10·lg(1 - 0,64·2,8001/3) = 3,950773 dB.
+    const QString read = "Смещение = 2,8001 мкм; Затухание = 3,95077 дБ";
+    ASSERT_EQ(chart.readoutLines().size(), 1u);
+    EXPECT_EQ(chart.readoutLines().front().text.toStdString(), read.toStdString());
+    EXPECT_EQ(lastAnnouncement(session.forms.Form4.get()).toStdString(), read.toStdString());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&chart)->text(QAccessible::Value), read);
+}
+
 TEST(Accessibility, TheChartSummaryNamesTheHeldCurvesByTheirLegends) {
     Session session;
     TForm2& window = *session.forms.Form2;

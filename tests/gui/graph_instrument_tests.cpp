@@ -4,12 +4,15 @@
 // driven with the mouse and keys on every graph source with both decimal separators.
 
 #include "app/forms.h"
+#include "core/readout_numbers.h"
 #include "output/Unit12.h"
 #include "output/Unit4.h"
 #include "output/chart_export.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/gui_actions.h"
 #include "tests/support/modal.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/chart_readout.h"
 #include "toolkit/number_text.h"
 #include "toolkit/shell_folders.h"
 #include "windows/calculation/Unit2.h"
@@ -26,11 +29,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -162,9 +167,18 @@ protected:
     void request() { GetParam().source.request(forms, GetParam().separator); }
 
     QString format(double value) const { return forms.numbers().format(value); }
+    // The readout's numbers, rounded for a glance (their rules have tests of their own): the
+    // abscissa to the decimals of the requested curve's step, the attenuation to six digits.
+    QString abscissaText(double x) const {
+        return QString::fromStdString(core::abscissaText(
+            x, toolkit::abscissaDecimals({graph.Series3}), GetParam().separator));
+    }
+    QString attenuationText(double y) const {
+        return QString::fromStdString(core::attenuationText(y, GetParam().separator));
+    }
     QString readoutOf(const QPointF& point, const QString& prefix = {}) const {
-        return prefix + GetParam().source.xQuantity + " = " + format(point.x()) + " " +
-               GetParam().source.xUnit + "; Затухание = " + format(point.y()) + " дБ";
+        return prefix + GetParam().source.xQuantity + " = " + abscissaText(point.x()) + " " +
+               GetParam().source.xUnit + "; Затухание = " + attenuationText(point.y()) + " дБ";
     }
     QStringList readoutTexts() const {
         QStringList texts;
@@ -228,6 +242,66 @@ TEST_P(GraphInstrument, TheReadoutShowsTheNearestPointExactlyAndHides) {
     pointAt(pixelOf(5));
     QTest::mouseMove(&chart, {2, 2}); // outside the plot area
     EXPECT_FALSE(chart.readoutShown());
+}
+
+TEST_P(GraphInstrument, ShiftedKeysMoveTheReadoutFromPointToPointAndAnnounceIt) {
+    const std::vector<QPointF>& points = graph.Series3->points();
+    const std::size_t last = points.size() - 1;
+    const auto press = [&](Qt::Key key) { QTest::keyClick(&chart, key, Qt::ShiftModifier); };
+    const auto readPoint = [&] { return chart.readoutLines().at(0).point; };
+
+    // Hidden, a step shows the readout at the visible point nearest the middle of the view.
+    const toolkit::ValueRange view = chart.visibleRange();
+    press(Qt::Key_Right);
+    ASSERT_TRUE(chart.readoutShown());
+    const QPointF middle = nearestByScan(points, (view.lowestX + view.highestX) / 2);
+    EXPECT_EQ(readPoint(), middle);
+    const auto at =
+        static_cast<std::size_t>(std::find(points.begin(), points.end(), middle) - points.begin());
+    press(Qt::Key_Right);
+    EXPECT_EQ(readPoint(), points[at + 1]);
+    press(Qt::Key_Left);
+    press(Qt::Key_Left);
+    EXPECT_EQ(readPoint(), points[at - 1]);
+    QApplication::processEvents();
+    EXPECT_EQ(toolkit::lastAnnouncement(&graph), readoutTexts().join(". "));
+    EXPECT_EQ(readoutTexts(), QStringList{readoutOf(points[at - 1])});
+
+    // The ends, where a step goes no further; a page is a tenth of the visible points.
+    press(Qt::Key_Home);
+    EXPECT_EQ(readPoint(), points.front());
+    press(Qt::Key_Left);
+    EXPECT_EQ(readPoint(), points.front());
+    press(Qt::Key_PageDown);
+    EXPECT_EQ(readPoint(), points[points.size() / 10]);
+    press(Qt::Key_PageUp);
+    EXPECT_EQ(readPoint(), points.front());
+    press(Qt::Key_End);
+    EXPECT_EQ(readPoint(), points[last]);
+    press(Qt::Key_Right);
+    EXPECT_EQ(readPoint(), points[last]);
+
+    // The plain arrows still pan, and the readout keeps its point.
+    QTest::keyClick(&chart, Qt::Key_Left);
+    EXPECT_TRUE(chart.isZoomed());
+    EXPECT_EQ(readPoint(), points[last]);
+    QTest::keyClick(&chart, Qt::Key_Escape);
+    EXPECT_FALSE(chart.readoutShown());
+}
+
+TEST_P(GraphInstrument, AReadoutKeyToAPointOutsideAZoomedViewMovesTheView) {
+    const std::vector<QPointF>& points = graph.Series3->points();
+    for (int zoom = 0; zoom < 4; ++zoom)
+        QTest::keyClick(&chart, Qt::Key_Plus);
+    const double width = chart.visibleRange().highestX - chart.visibleRange().lowestX;
+    QTest::keyClick(&chart, Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_EQ(chart.readoutLines().at(0).point, points.back());
+    EXPECT_GE(chart.visibleRange().highestX, points.back().x());
+    EXPECT_LE(chart.visibleRange().lowestX, points.back().x());
+    EXPECT_DOUBLE_EQ(chart.visibleRange().highestX - chart.visibleRange().lowestX, width);
+    QTest::keyClick(&chart, Qt::Key_Home, Qt::ShiftModifier);
+    EXPECT_EQ(chart.readoutLines().at(0).point, points.front());
+    EXPECT_LE(chart.visibleRange().lowestX, points.front().x());
 }
 
 TEST_P(GraphInstrument, ZoomPanAndResetMoveTheVisibleRangeAsAUserExpects) {
@@ -334,7 +408,7 @@ TEST_P(GraphInstrument, HeldCurvesLandInSeries1And2AndClear) {
         EXPECT_EQ(lines[index].series, held[index - 1]);
         EXPECT_EQ(lines[index].point, read); // one curve, held twice: the same points
         EXPECT_EQ(lines[index].text,
-                  held[index - 1]->name() + ": Затухание = " + format(read.y()) + " дБ");
+                  held[index - 1]->name() + ": Затухание = " + attenuationText(read.y()) + " дБ");
     }
 
     // A zoom takes the held curves along; reset shows them all.
@@ -475,6 +549,42 @@ TEST_P(GraphInstrument, TheExportedSvgParsesAndHoldsTheTitlesAndEveryPoint) {
     }
     const std::size_t count = graph.Series3->count();
     EXPECT_GE(onAVertex, count < 2 * 682 ? count / 2 : 600) << count;
+}
+
+// Drawn by a browser with other fonts, the SVG looks as the window does: each face named with
+// fallbacks, each legend line one text, the tick labels still apart.
+TEST_P(GraphInstrument, TheExportedSvgNamesFallbackFacesAndWritesWholeLegendLines) {
+    graph.holdCurveItem->trigger();
+    request();
+    QXmlStreamReader xml(chart_export::svgBytes(chart));
+    QStringList texts;
+    QSet<QString> faces;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isCharacters() && !xml.isWhitespace())
+            texts.append(xml.text().toString());
+        if (xml.isStartElement() && xml.attributes().hasAttribute("font-family"))
+            faces.insert(xml.attributes().value("font-family").toString());
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    ASSERT_FALSE(faces.isEmpty());
+    for (const QString& face : faces)
+        EXPECT_TRUE(face.endsWith(", 'Liberation Sans', Arial, sans-serif")) << face.toStdString();
+    EXPECT_TRUE(
+        faces.contains("'" + chart.font().family() + "', 'Liberation Sans', Arial, sans-serif"));
+    // A legend line (its middle elided where it is long) begins with the curve's first
+    // parameter, "a = 3 мкм": Latin and Cyrillic runs in one text.
+    for (const LineSeries* series : chart.shownSeries()) {
+        const QString first = series->name().section(", ", 0, 0);
+        ASSERT_FALSE(first.isEmpty());
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const QString& text) {
+            return text.startsWith(first + ",");
+        })) << first.toStdString();
+    }
+    for (const QString& text : texts)
+        EXPECT_FALSE(text.contains("  ")) << text.toStdString();
+    EXPECT_TRUE(texts.contains(gui_test::withSeparator("0", GetParam().separator)) ||
+                texts.contains("0"));
 }
 
 TEST_P(GraphInstrument, CommandsLieInTheMenuAfterItsItemsAndInTheContextMenu) {
