@@ -566,6 +566,14 @@ std::string outputBytes(const Outcome& outcome, bool report) {
     return report ? core::reportBytes(*outcome.report) : joinedLines(outcome.lines);
 }
 
+// Into --output's file, bytes or a block source; "-" writes to standard output itself, so what
+// went there before comes first.
+template <typename Bytes>
+void writeOutputFile(const OptionTexts& common, std::ostream& out, const Bytes& bytes) {
+    out.flush();
+    core::writeFileAtomically(std::string(common.text("output")), bytes);
+}
+
 // A curve to standard output or into --output's file block by block; the file is replaced only
 // once the curve is whole.
 void runCurve(const CommandLine& line, std::string_view separator, std::ostream& out) {
@@ -576,12 +584,9 @@ void runCurve(const CommandLine& line, std::string_view separator, std::ostream&
     const tasks::CurveFormat format =
         line.options.given("csv") ? tasks::CurveFormat::Csv : tasks::CurveFormat::Text;
     if (line.common.given("output")) {
-        // "-" writes to standard output itself: what went there before comes first.
-        out.flush();
-        core::writeFileAtomically(std::string(line.common.text("output")),
-                                  [&](const std::function<void(std::string_view)>& write) {
-                                      writeCurve(source, format, separator, write);
-                                  });
+        writeOutputFile(line.common, out, [&](const std::function<void(std::string_view)>& write) {
+            writeCurve(source, format, separator, write);
+        });
         return;
     }
     writeCurve(source, format, separator, [&](std::string_view block) {
@@ -598,6 +603,18 @@ void refuseConflicts(const CommandLine& line) {
                          "значение");
 }
 
+// The curves' names as a sentence lists them: "radial, gap или angular".
+std::string curveNamesListed() {
+    const std::span<const CommandEntry> curves = curveCommands();
+    std::string listed;
+    for (std::size_t index = 0; index < curves.size(); ++index) {
+        if (index > 0)
+            listed += index + 1 == curves.size() ? " или " : ", ";
+        listed += curves[index].name;
+    }
+    return listed;
+}
+
 int runParsed(const CommandLine& line, std::string_view localeSeparator, std::ostream& out) {
     if (line.help) {
         out << helpText(line.helpTopic());
@@ -608,8 +625,8 @@ int runParsed(const CommandLine& line, std::string_view localeSeparator, std::os
         return 0;
     }
     if (line.command == nullptr)
-        throw UsageError(line.curve ? "не указана кривая: radial, gap или angular"
-                                    : "не указана команда");
+        throw UsageError(line.curve ? "не указана кривая: " + curveNamesListed()
+                                    : std::string("не указана команда"));
     refuseConflicts(line);
     const OptionTexts& common = line.common;
     const std::string separator = separatorOf(common, localeSeparator);
@@ -623,9 +640,7 @@ int runParsed(const CommandLine& line, std::string_view localeSeparator, std::os
         throw UsageError(std::string(noReportRefusal));
     const std::string bytes = outputBytes(outcome, report);
     if (common.given("output")) {
-        // "-" writes to standard output itself: what went there before comes first.
-        out.flush();
-        core::writeFileAtomically(std::string(common.text("output")), bytes);
+        writeOutputFile(common, out, bytes);
     } else {
         out << bytes;
     }

@@ -4,6 +4,7 @@
 // every failure. The reasons are the C library's Russian messages (glibc's ru.po).
 #include "core/atomic_file.h"
 #include "core/errors.h"
+#include "tests/support/writer_kinds.h"
 
 #include <gtest/gtest.h>
 
@@ -37,52 +38,16 @@
 namespace {
 
 namespace fs = std::filesystem;
+using writer_kinds::contents;
+using writer_kinds::Folder;
+using writer_kinds::holdsTemporaryFile;
+using writer_kinds::modeOf;
+using writer_kinds::nobody;
+using writer_kinds::putFile;
+using writer_kinds::Snapshot;
+using writer_kinds::snapshotOf;
 
-constexpr uid_t nobody = 65534;
 constexpr const char* newBytes = "new\r\n";
-
-std::string contents(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-void putFile(const fs::path& path, const std::string& bytes, mode_t mode = 0644) {
-    std::ofstream(path, std::ios::binary) << bytes;
-    ::chmod(path.c_str(), mode);
-}
-
-mode_t modeOf(const fs::path& path) {
-    struct stat status {};
-    ::lstat(path.c_str(), &status);
-    return status.st_mode;
-}
-
-// Every entry under a folder: its kind and mode, and a regular file's bytes or a link's target.
-using Snapshot = std::map<std::string, std::string>;
-
-Snapshot snapshotOf(const fs::path& folder) {
-    Snapshot entries;
-    std::error_code error;
-    for (auto entry = fs::recursive_directory_iterator(folder, error);
-         entry != fs::recursive_directory_iterator(); entry.increment(error)) {
-        const fs::path& path = entry->path();
-        const mode_t mode = modeOf(path);
-        std::string described = std::to_string(mode);
-        if (S_ISLNK(mode))
-            described += " -> " + fs::read_symlink(path, error).string();
-        else if (S_ISREG(mode))
-            described += ": " + contents(path);
-        entries[path.lexically_relative(folder).string()] = described;
-    }
-    return entries;
-}
-
-bool holdsTemporaryFile(const Snapshot& entries) {
-    for (const auto& [name, described] : entries)
-        if (fs::path(name).filename().string().starts_with(".attenuator-"))
-            return true;
-    return false;
-}
 
 std::string fileErrorOf(const std::function<void()>& write) {
     try {
@@ -92,21 +57,6 @@ std::string fileErrorOf(const std::function<void()>& write) {
     }
     return "";
 }
-
-// A fresh folder of its own, open to every user (some cases write as nobody).
-struct Folder {
-    Folder() {
-        fs::create_directories(path);
-        ::chmod(path.c_str(), 0777);
-    }
-    ~Folder() {
-        std::error_code error;
-        fs::permissions(path, fs::perms::all, error);
-        fs::remove_all(path, error);
-    }
-    const fs::path path =
-        fs::temp_directory_path() / ("atomic-file-tests-" + std::to_string(std::random_device()()));
-};
 
 // What a case needs that the system may forbid (the case is then skipped).
 enum class Ready { Yes, Forbidden };
