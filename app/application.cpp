@@ -13,7 +13,14 @@
 
 #include <csignal>
 
+// A family's substitutes are tried only when the family itself is missing.
 void substituteDesignFonts() {
+#ifdef Q_OS_WIN
+    // Windows has the designed faces; the TrueType face Windows itself takes for the old
+    // bitmap "MS Sans Serif", and "Arial Narrow" (an Office font) may be missing.
+    QFont::insertSubstitutions("MS Sans Serif", {"Microsoft Sans Serif", "Arial"});
+    QFont::insertSubstitutions("Arial Narrow", {"Arial"});
+#else
     QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial", "DejaVu Sans"});
     QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans"});
     QFont::insertSubstitutions("Arial Narrow",
@@ -21,16 +28,24 @@ void substituteDesignFonts() {
     QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "DejaVu Serif"});
     QFont::insertSubstitutions("Palatino Linotype", {"P052", "Palatino", "DejaVu Serif"});
     QFont::insertSubstitutions("Comic Sans MS", {"Comic Neue", "DejaVu Sans"});
+#endif
 }
 
 void installQtTranslation(QTranslator& translator) {
-    if (translator.load(QStringLiteral("qtbase_ru"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+#ifdef Q_OS_WIN
+    // Inside the program: the Windows Qt has no translations folder.
+    const QString folder = QStringLiteral(":/translations");
+#else
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+    if (translator.load(QStringLiteral("qtbase_ru"), folder))
         QCoreApplication::installTranslator(&translator);
 }
 
 void ignoreFileSizeLimitSignal() {
+#ifdef SIGXFSZ // Windows has no such signal
     std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }
 
 int runApplication(int& argc, char** argv) {

@@ -12,6 +12,7 @@
 #include "toolkit/report_buffer.h"
 #include "toolkit/shell_folders.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 using namespace toolkit;
@@ -137,7 +138,9 @@ void TForm12::BitBtn1Click() {
 }
 
 void TForm12::writeTarget(Target& armed, const QString& folder, QSet<QString>& writtenFiles) {
-    const QString path = folder + "/" + armed.nameField->text() + armed.extension;
+    // The platform's separator, always inserted, even after a drive's root.
+    const QString path = QDir::toNativeSeparators(folder) + QDir::separator() +
+                         armed.nameField->text() + armed.extension;
     if (folder.isEmpty())
         report_file::failToCreate(path, "Выбранный элемент не является папкой");
     if (writtenFiles.contains(fileIdentity(path)))

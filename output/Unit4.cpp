@@ -182,7 +182,9 @@ struct ExportChoice {
 
 constexpr std::array exportChoices{
     ExportChoice{"Рисунок PNG (*.png)", "png", chart_export::FileType::Png},
+#ifndef ATTENUATOR_WITHOUT_SVG
     ExportChoice{"Рисунок SVG (*.svg)", "svg", chart_export::FileType::Svg},
+#endif
     ExportChoice{"Данные CSV (*.csv)", "csv", chart_export::FileType::Csv},
 };
 

@@ -12,7 +12,9 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QStringList>
+#ifndef ATTENUATOR_WITHOUT_SVG
 #include <QSvgGenerator>
+#endif
 
 #include <algorithm>
 #include <vector>
@@ -28,6 +30,7 @@ std::string decimalSeparatorOf(const toolkit::Chart& chart) {
     return chart.decimalSeparator().toStdString();
 }
 
+#ifndef ATTENUATOR_WITHOUT_SVG
 // Qt writes a line of text as one <text> element per run of one script ("a = 3 ", "мкм"), each
 // at the place the window's font gives it: with another font the runs overlap or part, and the
 // blank that ends the first is followed by a gap. A run that ends with a blank and the next one
@@ -66,6 +69,7 @@ QString withFallbackFaces(QString svg) {
     }
     return named + svg.mid(from);
 }
+#endif
 
 } // namespace
 
@@ -126,6 +130,7 @@ QByteArray pngBytes(const toolkit::Chart& chart, qreal pixelRatio) {
     return bytes;
 }
 
+#ifndef ATTENUATOR_WITHOUT_SVG
 QByteArray svgBytes(const toolkit::Chart& chart) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -139,14 +144,19 @@ QByteArray svgBytes(const toolkit::Chart& chart) {
     painter.end();
     return withFallbackFaces(withWholeLines(QString::fromUtf8(bytes))).toUtf8();
 }
+#endif
 
 void writeFile(const QString& path, FileType type, const toolkit::Chart& chart, qreal pixelRatio) {
     if (type == FileType::Csv) {
         report_file::writeBytes(path, csvText(chart));
         return;
     }
+#ifdef ATTENUATOR_WITHOUT_SVG
+    report_file::writeBytes(path, pngBytes(chart, pixelRatio));
+#else
     report_file::writeBytes(path,
                             type == FileType::Png ? pngBytes(chart, pixelRatio) : svgBytes(chart));
+#endif
 }
 
 } // namespace chart_export

@@ -31,8 +31,10 @@ QString clipboardText(const toolkit::Chart& chart);
 std::string csvText(const toolkit::Chart& chart);
 // The chart as drawn, `pixelRatio` device pixels per widget pixel.
 QByteArray pngBytes(const toolkit::Chart& chart, qreal pixelRatio);
+#ifndef ATTENUATOR_WITHOUT_SVG
 // The chart as drawn, as vectors: titles and tick labels as text, lines as lines.
 QByteArray svgBytes(const toolkit::Chart& chart);
+#endif
 
 // Writes the file atomically; raises core::FileError as the save dialog's writes do.
 void writeFile(const QString& path, FileType type, const toolkit::Chart& chart, qreal pixelRatio);

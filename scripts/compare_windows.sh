@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every command line of tests/cli/windows_commands.txt with the Linux attenuator-cli and
 # with the Windows one under wine, and fails unless both print the same bytes on both streams,
-# exit with the same status and write the same file.
+# exit with the same status and write the same file. Then the six task windows' report files,
+# written by report_files_tests for the same presses with each decimal separator, must be the
+# same bytes, and the graph's bitmap the same size and format (its pixels differ with the fonts).
 #   compare_windows.sh LINUX_BUILD_DIR WINDOWS_BUILD_DIR
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -45,4 +47,33 @@ while IFS= read -r line; do
     fi
 done <tests/cli/windows_commands.txt
 echo "$commands command lines compared, $failed differ"
-((failed == 0))
+
+# Runs a command with its output in $work/log, shown only when it fails.
+quietly() {
+    "$@" >"$work/log" 2>&1 || { cat "$work/log" >&2 && exit 1; }
+}
+quietly env QT_QPA_PLATFORM=offscreen ATTENUATOR_REPORT_FOLDER="$work/linux-reports" \
+    "$1/tests/gui/report_files_tests" --gtest_brief=1
+quietly env WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR="$PWD/$2/fonts" \
+    ATTENUATOR_REPORT_FOLDER="$work/windows-reports" \
+    wine "$2/tests/gui/report_files_tests.exe" --gtest_brief=1
+reports=0
+for file in "$work"/linux-reports/*/*.txt; do
+    reports=$((reports + 1))
+    other=$work/windows-reports/${file#"$work"/linux-reports/}
+    if ! cmp -s "$file" "$other"; then
+        failed=$((failed + 1))
+        echo "DIFFERS: report file ${file#"$work"/linux-reports/}"
+        diff <(iconv -f cp1251 -t utf-8 "$file") <(iconv -f cp1251 -t utf-8 "$other") | head -5 || true
+    fi
+done
+# A bitmap's file and information headers: its size, depth and format.
+for file in "$work"/linux-reports/*/.bmp; do
+    other=$work/windows-reports/${file#"$work"/linux-reports/}
+    if ! cmp -s <(head -c 54 "$file") <(head -c 54 "$other"); then
+        failed=$((failed + 1))
+        echo "DIFFERS: the graph's bitmap header, ${file#"$work"/linux-reports/}"
+    fi
+done
+echo "$reports report files and the graph's bitmaps compared"
+((reports == 12 && failed == 0))

@@ -1,19 +1,58 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Windows build: core/, models/, tasks/, attenuator-cli and their tests cross-built for 64-bit
-# Windows with MinGW-w64 in build-mingw/, the tests run under wine (no display), then the Windows
-# attenuator-cli compared byte for byte with the Linux one of build/ (scripts/test.sh builds it).
+# The Windows build: the whole program, its libraries and every test cross-built for 64-bit
+# Windows with MinGW-w64 and the static Qt of scripts/windows-qt.sh, in build-mingw/; the tests
+# run under wine (Qt's offscreen platform, no display); the Windows programs' output and report
+# files compared byte for byte with the Linux ones of build/ (scripts/test.sh builds it); then
+# the installer and the portable zip, and the installer tried under wine in a fresh prefix.
+#   scripts/windows.sh [extra cmake arguments]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build-mingw}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DATTENUATOR_BUILD_UI=OFF \
-    -DATTENUATOR_BUILD_BENCHMARKS=OFF -DATTENUATOR_GTEST_SOURCES=/usr/src/googletest >/dev/null
+version=$(sed -nE 's/^project\(AttenuatorModel VERSION ([0-9.]+).*/\1/p' CMakeLists.txt)
+
+qt=$(scripts/windows-qt.sh | tail -n 1)
+if ! configure_output=$(cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_PREFIX_PATH="$qt" \
+    -DATTENUATOR_BUILD_BENCHMARKS=OFF -DATTENUATOR_GTEST_SOURCES=/usr/src/googletest "$@" 2>&1); then
+    printf '%s\n' "$configure_output" >&2
+    exit 1
+fi
 cmake --build "$build"
-export WINEPREFIX=$PWD/$build/wine WINEDEBUG=-all
+
+# wine for every step: a prefix of the build's own, no display, no menu entries on this desktop.
+export WINEPREFIX=$PWD/$build/wine WINEDEBUG=-all WINEDLLOVERRIDES=winemenubuilder.exe=d
 unset DISPLAY WAYLAND_DISPLAY
-for test in core/core_tests models/model_tests tasks/task_tests cli/cli_tests; do
-    wine "$build/tests/$test.exe" --gtest_brief=1
-done
+scripts/windows-tests.sh "$build"
 scripts/compare_windows.sh build "$build"
+
+# The installer and the zip: the two programs, the help document, the licence.
+package=$build/package
+rm -rf "$package"
+mkdir -p "$package/attenuator-$version"
+cp "$build/app/attenuator.exe" "$build/cli/attenuator-cli.exe" "$package/attenuator-$version/"
+cp -r help "$package/attenuator-$version/help"
+cp LICENSES/GPL-3.0-or-later.txt "$package/attenuator-$version/LICENSE.txt"
+(
+    cd help
+    find . -type d | sort | sed -E 's|^\.||; s|/|\\|g' |
+        while IFS= read -r folder; do
+            echo "SetOutPath \"\$INSTDIR\\help$folder\""
+            find ".${folder//\\//}" -maxdepth 1 -type f | sort |
+                sed -E "s|^\./?(.*)|File \"$PWD/\1\"|"
+        done >"../$package/files.nsh"
+    {
+        find . -type f | sort | sed -E 's|^\./||; s|/|\\|g; s|.*|Delete "$INSTDIR\\help\\&"|'
+        find . -mindepth 1 -type d | sort -r | sed -E 's|^\./||; s|/|\\|g; s|.*|RMDir "$INSTDIR\\help\\&"|'
+        echo 'RMDir "$INSTDIR\help"'
+    } >"../$package/unfiles.nsh"
+)
+installer=$build/attenuator-$version-setup.exe
+makensis -V2 -DVERSION="$version" -DPROGRAMS="$PWD/$build/package/attenuator-$version" \
+    -DSOURCES="$PWD" -DLISTS="$PWD/$package" -DOUTFILE="$PWD/$installer" \
+    packaging/windows/attenuator.nsi
+rm -f "$build/attenuator-$version-portable.zip"
+(cd "$package" && zip -qr "../attenuator-$version-portable.zip" "attenuator-$version")
+packaging/windows/check_installer.sh "$installer" "$package/attenuator-$version"
+echo "Windows: $installer and $build/attenuator-$version-portable.zip"

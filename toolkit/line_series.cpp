@@ -34,7 +34,7 @@ LineSeries::LineSeries(QColor colour, int penWidth, std::function<void()> change
     , penWidth_(penWidth) {}
 
 void LineSeries::replacePoints(std::vector<QPointF> points) {
-    const bool large = points_.capacity() * sizeof(QPointF) >= largeSeriesBytes;
+    [[maybe_unused]] const bool large = points_.capacity() * sizeof(QPointF) >= largeSeriesBytes;
     points_ = std::move(points);
     reachedPlaces_ = points_.size();
 #ifdef __GLIBC__

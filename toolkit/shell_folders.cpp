@@ -14,6 +14,10 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_WIN
+#include <shlobj.h>
+#endif
+
 namespace toolkit {
 
 namespace {
@@ -72,6 +76,55 @@ QString displayName(const QString& path) {
     return name.isEmpty() ? path : name;
 }
 
+#ifdef Q_OS_WIN
+// A folder the shell knows by its id (the desktop, the documents); empty when it has none.
+QString knownFolder(REFKNOWNFOLDERID id) {
+    PWSTR path = nullptr;
+    QString folder;
+    if (SUCCEEDED(SHGetKnownFolderPath(id, KF_FLAG_DEFAULT, nullptr, &path)))
+        folder = cleanFolderPath(QDir::fromNativeSeparators(QString::fromWCharArray(path)));
+    CoTaskMemFree(path);
+    return folder;
+}
+
+// The name the shell shows for a folder or a drive, in the user's language ("Документы",
+// "Локальный диск (C:)").
+QString shellName(const QString& path) {
+    SHFILEINFOW info{};
+    const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
+    if (SHGetFileInfoW(native.c_str(), 0, &info, sizeof info, SHGFI_DISPLAYNAME) != 0 &&
+        info.szDisplayName[0] != L'\0')
+        return QString::fromWCharArray(info.szDisplayName);
+    return displayName(path);
+}
+#endif
+
+// The user's own folder under the desktop: the documents on Windows, the home folder here.
+QString personalFolder() {
+#ifdef Q_OS_WIN
+    const QString documents = knownFolder(FOLDERID_Documents);
+    if (QFileInfo(documents).isDir())
+        return documents;
+#endif
+    return cleanFolderPath(QDir::homePath());
+}
+
+QString folderName(const QString& path) {
+#ifdef Q_OS_WIN
+    return shellName(path);
+#else
+    return displayName(path);
+#endif
+}
+
+QString volumeName(const QStorageInfo& volume) {
+#ifdef Q_OS_WIN
+    return shellName(volume.rootPath());
+#else
+    return volume.displayName();
+#endif
+}
+
 } // namespace
 
 ShellComboBox::ShellComboBox(QWidget* parent)
@@ -85,7 +138,11 @@ ShellComboBox::ShellComboBox(QWidget* parent)
 }
 
 QString ShellComboBox::userDesktopFolder() {
+#ifdef Q_OS_WIN
+    const QString desktop = knownFolder(FOLDERID_Desktop);
+#else
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+#endif
     return QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
 }
 
@@ -129,10 +186,10 @@ void ShellComboBox::buildEntries() {
     addEntry(icons_.icon(QFileIconProvider::Desktop), desktopName, desktop_, 0);
     addEntry(icons_.icon(QFileIconProvider::Computer), computerName, QString(), 1);
     for (const QStorageInfo& volume : folderVolumes())
-        addEntry(icons_.icon(QFileIconProvider::Drive), volume.displayName(), volume.rootPath(), 2);
-    const QString home = cleanFolderPath(QDir::homePath());
-    if (home != desktop_)
-        addEntry(icons_.icon(QFileIconProvider::Folder), displayName(home), home, 1);
+        addEntry(icons_.icon(QFileIconProvider::Drive), volumeName(volume), volume.rootPath(), 2);
+    const QString personal = personalFolder();
+    if (personal != desktop_)
+        addEntry(icons_.icon(QFileIconProvider::Folder), folderName(personal), personal, 1);
     const QFileInfoList desktopFolders = QDir(desktop_).entryInfoList(
         QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& folder : desktopFolders)
@@ -240,7 +297,7 @@ void ShellListView::listFolder() {
 void ShellListView::listVolumes() {
     volumes_.clear();
     for (const QStorageInfo& volume : folderVolumes()) {
-        auto* item = new QStandardItem(icons_.icon(QFileIconProvider::Drive), volume.displayName());
+        auto* item = new QStandardItem(icons_.icon(QFileIconProvider::Drive), volumeName(volume));
         item->setData(volume.rootPath(), pathRole);
         item->setEditable(false);
         volumes_.appendRow(item);

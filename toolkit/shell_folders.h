@@ -16,15 +16,16 @@ namespace toolkit {
 
 class ShellListView;
 
-// The desktop at the top; under it the computer (its mounted volumes beneath it), the home
-// folder and the desktop's own folders; the chosen folder with the folders that lead to it.
-// The entries (icons, volumes, folders) are built when the drop-down is shown, not before.
+// The desktop at the top; under it the computer (its mounted volumes, on Windows its drives,
+// beneath it), the home folder (on Windows the documents) and the desktop's own folders; the chosen
+// folder with the folders that lead to it. The entries (icons, volumes, folders) are built when the
+// drop-down is shown, not before.
 class ShellComboBox : public QComboBox {
     Q_OBJECT
 public:
     explicit ShellComboBox(QWidget* parent = nullptr);
 
-    // The user's desktop folder, else the home folder.
+    // The user's desktop folder (on Windows the shell's), else the home folder.
     static QString userDesktopFolder();
     // Roots the namespace at `folder` and chooses it.
     void setDesktopFolder(const QString& folder);

@@ -372,6 +372,11 @@ int main(int argc, char** argv) {
         fillDesktop(home.path());
         PictureFolder pictures(QString::fromLocal8Bit(argv[1]), application.devicePixelRatio());
         Forms forms(toolkit::NumberText(","));
+#ifdef Q_OS_WIN
+        // Windows names the desktop by the shell, not by HOME.
+        forms.Form12->ShellComboBox1->setDesktopFolder(
+            QDir(home.path()).filePath(QStringLiteral("Desktop")));
+#endif
         takeShellPictures(forms, pictures, argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString());
         takeRadialPictures(forms, pictures);
         takeGapPictures(forms, pictures);

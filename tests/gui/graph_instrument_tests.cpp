@@ -511,6 +511,9 @@ TEST_P(GraphInstrument, TheExportedPngIsTheChartAsDrawn) {
 }
 
 TEST_P(GraphInstrument, TheExportedSvgParsesAndHoldsTheTitlesAndEveryPoint) {
+#ifdef ATTENUATOR_WITHOUT_SVG
+    GTEST_SKIP() << "this build has no Qt SVG: its export offers PNG and CSV";
+#endif
     answerExport(watcher, desktop.filePath("vector.svg"), "Рисунок PNG (*.png)");
     graph.exportItem->trigger();
     QXmlStreamReader xml(contents(desktop.filePath("vector.svg")));
@@ -551,6 +554,9 @@ TEST_P(GraphInstrument, TheExportedSvgParsesAndHoldsTheTitlesAndEveryPoint) {
 // Drawn by a browser with other fonts, the SVG looks as the window does: each face named with
 // fallbacks, each legend line one text, the tick labels still apart.
 TEST_P(GraphInstrument, TheExportedSvgNamesFallbackFacesAndWritesWholeLegendLines) {
+#ifdef ATTENUATOR_WITHOUT_SVG
+    GTEST_SKIP() << "this build has no Qt SVG: its export offers PNG and CSV";
+#else
     graph.holdCurveItem->trigger();
     request();
     QXmlStreamReader xml(chart_export::svgBytes(chart));
@@ -582,6 +588,7 @@ TEST_P(GraphInstrument, TheExportedSvgNamesFallbackFacesAndWritesWholeLegendLine
         EXPECT_FALSE(text.contains("  ")) << text.toStdString();
     EXPECT_TRUE(texts.contains(gui_test::withSeparator("0", GetParam().separator)) ||
                 texts.contains("0"));
+#endif
 }
 
 TEST_P(GraphInstrument, CommandsLieInTheMenuAfterItsItemsAndInTheContextMenu) {

@@ -20,8 +20,11 @@
 #include <map>
 #include <ostream>
 #include <string>
-#include <unistd.h>
 #include <vector>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -139,6 +142,7 @@ const LookupCase lookupCases[] = {
 INSTANTIATE_TEST_SUITE_P(Places, HelpLookup, testing::ValuesIn(lookupCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+#ifndef _WIN32
 TEST_F(HelpCommand, AnUnreadableDocumentIsReported) {
     if (geteuid() == 0)
         GTEST_SKIP() << "the superuser reads any file";
@@ -262,5 +266,15 @@ const ViewerFailure viewerFailures[] = {
 
 INSTANTIATE_TEST_SUITE_P(Viewers, FailingViewer, testing::ValuesIn(viewerFailures),
                          [](const auto& info) { return std::string(info.param.name); });
+#else
+// Windows grants reading by its access lists, and opens documents through the shell, not
+// xdg-open.
+TEST_F(HelpCommand, AnUnreadableDocumentIsReported) {
+    GTEST_SKIP() << "no POSIX read permission to take away on Windows";
+}
+TEST_F(HelpCommand, TheDesktopViewerIsXdgOpen) {
+    GTEST_SKIP() << "Windows opens the document through the shell, not xdg-open";
+}
+#endif
 
 } // namespace

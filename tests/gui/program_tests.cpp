@@ -1,23 +1,30 @@
 // SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program itself, started as a user's session starts it.
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <csignal>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#ifdef _WIN32
+#include <QProcess>
+#else
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#endif
 
 namespace {
 
+#ifndef _WIN32
 // The signals a process ignores, from its status in /proc; 0 once it has gone.
 unsigned long long ignoredSignals(pid_t process) {
     std::ifstream status("/proc/" + std::to_string(process) + "/status");
@@ -54,6 +61,11 @@ TEST(Program, IgnoresTheFileSizeSignalFromItsStartUp) {
     EXPECT_FALSE(WIFEXITED(status))
         << "the program ended by itself, status " << WEXITSTATUS(status);
 }
+#else
+TEST(Program, IgnoresTheFileSizeSignalFromItsStartUp) {
+    GTEST_SKIP() << "no SIGXFSZ on Windows";
+}
+#endif
 
 struct ProgramRun {
     int status = -1;
@@ -71,6 +83,30 @@ std::string fileText(const std::filesystem::path& path) {
     return text.str();
 }
 
+#ifdef _WIN32
+// Runs the program with no Qt platform chosen, its standard output into outPath.
+ProgramRun runWithoutDisplay(const char* argument, const std::filesystem::path& outPath) {
+    const std::filesystem::path errPath =
+        std::filesystem::temp_directory_path() /
+        ("program_tests_err_" + std::to_string(QCoreApplication::applicationPid()));
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QT_QPA_PLATFORM");
+    program.setProcessEnvironment(environment);
+    program.setStandardOutputFile(QString::fromStdWString(outPath.wstring()));
+    program.setStandardErrorFile(QString::fromStdWString(errPath.wstring()));
+    program.start(ATTENUATOR_PROGRAM, {argument});
+    // However slow the machine; not a measure of its speed.
+    const bool finished = program.waitForFinished(300000);
+    ProgramRun run{.status = finished && program.exitStatus() == QProcess::NormalExit
+                                 ? program.exitCode()
+                                 : -1,
+                   .out = fileText(outPath),
+                   .err = fileText(errPath)};
+    std::filesystem::remove(errPath);
+    return run;
+}
+#else
 // Runs the program with no display at all (no X, no Wayland, no Qt platform chosen), its
 // standard output into outPath (a file, or a device such as /dev/full).
 ProgramRun runWithoutDisplay(const char* argument, const std::filesystem::path& outPath) {
@@ -96,22 +132,35 @@ ProgramRun runWithoutDisplay(const char* argument, const std::filesystem::path& 
     std::filesystem::remove(errPath);
     return run;
 }
+#endif
 
 std::filesystem::path outFile() {
     return std::filesystem::temp_directory_path() /
-           ("program_tests_out_" + std::to_string(getpid()));
+           ("program_tests_out_" + std::to_string(QCoreApplication::applicationPid()));
+}
+
+// Standard output as the program writes it: on Windows in text mode, each line ended by CR LF.
+std::string consoleText(std::string text) {
+#ifdef _WIN32
+    for (std::size_t end = text.find('\n'); end != std::string::npos;
+         end = text.find('\n', end + 2))
+        text.insert(end, 1, '\r');
+#endif
+    return text;
 }
 
 TEST(Program, VersionAnswersWithoutADisplay) {
     const ProgramRun run = runWithoutDisplay("--version", outFile());
     std::filesystem::remove(outFile());
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out,
-              "attenuator " ATTENUATOR_PROJECT_VERSION "\n"
-              "Copyright (C) 2026-2027 The attenuator model developers\n"
-              "Лицензия GPLv3+: GNU GPL версии 3 или новее <https://gnu.org/licenses/gpl.html>.\n"
-              "Это свободное ПО: вы можете изменять и распространять его.\n"
-              "НЕТ НИКАКИХ ГАРАНТИЙ в пределах действующего законодательства.\n");
+    EXPECT_EQ(
+        run.out,
+        consoleText(
+            "attenuator " ATTENUATOR_PROJECT_VERSION "\n"
+            "Copyright (C) 2026-2027 The attenuator model developers\n"
+            "Лицензия GPLv3+: GNU GPL версии 3 или новее <https://gnu.org/licenses/gpl.html>.\n"
+            "Это свободное ПО: вы можете изменять и распространять его.\n"
+            "НЕТ НИКАКИХ ГАРАНТИЙ в пределах действующего законодательства.\n"));
     EXPECT_EQ(run.err, "");
 }
 
@@ -135,6 +184,9 @@ TEST(Program, HelpAnswersInRussianWithoutADisplay) {
 
 // A full disk under standard output is a failure, not an answer.
 TEST(Program, VersionOnAFullDiskFails) {
+#ifdef _WIN32
+    GTEST_SKIP() << "no /dev/full on Windows";
+#endif
     const ProgramRun run = runWithoutDisplay("--version", "/dev/full");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "Stream write error.\n");

@@ -35,7 +35,12 @@
 
 #include <cstdio>
 #include <string>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -74,6 +79,28 @@ bool isWholeCommands(qsizetype growth, const std::vector<qsizetype>& commandLine
     return reachable[static_cast<std::size_t>(growth)];
 }
 
+// The file's serial number in its file system (its inode, on Windows its file index); 0 when
+// it cannot be read.
+unsigned long long fileSerial(const QString& path) {
+#ifdef _WIN32
+    const HANDLE file = CreateFileW(reinterpret_cast<const wchar_t*>(path.utf16()), 0,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    BY_HANDLE_FILE_INFORMATION information{};
+    const bool known =
+        file != INVALID_HANDLE_VALUE && GetFileInformationByHandle(file, &information) != 0;
+    if (file != INVALID_HANDLE_VALUE)
+        CloseHandle(file);
+    return known ? (static_cast<unsigned long long>(information.nFileIndexHigh) << 32) |
+                       information.nFileIndexLow
+                 : 0;
+#else
+    struct stat status {};
+    const bool known = ::stat(QFile::encodeName(path).constData(), &status) == 0;
+    return known ? status.st_ino : 0;
+#endif
+}
+
 // The names, file serial numbers and sizes of the files in a folder. Every save writes a new
 // file and links it in place, so a file written again shows a new serial number even when its
 // size and its time to the millisecond stay the same.
@@ -81,9 +108,7 @@ QString folderState(const QString& folder) {
     QString state;
     const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
     for (const QFileInfo& file : files) {
-        struct stat status {};
-        const bool known = ::stat(QFile::encodeName(file.filePath()).constData(), &status) == 0;
-        state += file.fileName() + ' ' + QString::number(known ? status.st_ino : 0) + ' ' +
+        state += file.fileName() + ' ' + QString::number(fileSerial(file.filePath())) + ' ' +
                  QString::number(file.size()) + '\n';
     }
     return state;
@@ -136,6 +161,10 @@ TEST_P(RandomUse, KeepsEveryInvariantAndKeepsAnswering) {
         ++runs;
         // A run of the program: it ends when the user closes the intro window.
         Forms forms{toolkit::NumberText(separators[GetParam() % 2])};
+#ifdef _WIN32
+        // Windows names the desktop by the shell, not by HOME.
+        forms.Form12->ShellComboBox1->setDesktopFolder(desktop);
+#endif
         std::vector<WatchedReport> reports = watchedReports(forms);
         std::vector<qsizetype> lastCounts;
         for (const WatchedReport& report : reports)

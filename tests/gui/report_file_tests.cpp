@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "output/report_file.h"
 #include "tests/support/file_contents.h"
+#include "tests/support/system_texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,9 +13,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#ifndef _WIN32
 #include <csignal>
 #include <fcntl.h>
-#include <functional>
 #include <linux/fs.h>
 #include <sched.h>
 #include <sys/ioctl.h>
@@ -22,6 +25,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -129,23 +133,35 @@ TEST(ReportFile, TheBitmapIsAnUncompressedBmpWithFileAndInformationHeaders) {
 
 // A name the system refuses, in a folder holding "r.txt" ("old") and "r" ("cut"): the reason is
 // the C library's Russian message for the error code, and nothing is written or replaced.
+using gui_test::WindowsError;
+
 struct RefusalCase {
     const char* name;
     QString fileName; // within the folder
     const char* reason;
+    // On Windows the reason is the system's message for this error code.
+    WindowsError windowsError = gui_test::pathNotFound;
     std::function<void(const QString& folder)> prepare = [](const QString&) {};
 };
+
+std::string reasonOf(const RefusalCase& refusal) {
+    return gui_test::systemReason(refusal.reason, refusal.windowsError).toStdString();
+}
 
 class Refusal : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(Refusal, NamesThePathAndTheSystemsReasonAndWritesNothing) {
+#ifdef _WIN32
+    if (GetParam().windowsError == gui_test::variesOnWindows)
+        GTEST_SKIP() << "the reason differs between Windows versions and wine";
+#endif
     QTemporaryDir folder;
     putFile(folder.filePath("r.txt"), "old");
     putFile(folder.filePath("r"), "cut");
     GetParam().prepare(folder.path());
     const QString path = folder.path() + "/" + GetParam().fileName;
     const std::string expected =
-        "Cannot create file \"" + path.toStdString() + "\". " + GetParam().reason;
+        "Cannot create file \"" + path.toStdString() + "\". " + reasonOf(GetParam());
     EXPECT_EQ(fileErrorOf([&] { report_file::writeReport(path, {"a"}); }), expected);
     EXPECT_EQ(fileErrorOf([&] { report_file::writeBitmap(path, testPicture()); }), expected);
     EXPECT_EQ(contents(folder.filePath("r.txt")), "old");
@@ -157,21 +173,29 @@ TEST_P(Refusal, NamesThePathAndTheSystemsReasonAndWritesNothing) {
 const RefusalCase refusalCases[] = {
     {.name = "vanished folder",
      .fileName = "gone/r.txt",
-     .reason = "Нет такого файла или каталога"},
+     .reason = "Нет такого файла или каталога",
+     .windowsError = gui_test::pathNotFound},
     {.name = "name of an existing folder",
      .fileName = "taken.txt",
      .reason = "Это каталог",
+     .windowsError = gui_test::accessDenied,
      .prepare = [](const QString& folder) { QDir(folder).mkdir("taken.txt"); }},
     {.name = "NUL in the name, the cut name existing",
      .fileName = QString("r") + QChar(0) + ".txt",
-     .reason = "Недопустимый аргумент"},
+     .reason = "Недопустимый аргумент",
+     .windowsError = gui_test::invalidName},
     {.name = "NUL in the name, the cut name free",
      .fileName = QString("new") + QChar(0) + ".txt",
-     .reason = "Недопустимый аргумент"},
+     .reason = "Недопустимый аргумент",
+     .windowsError = gui_test::invalidName},
     {.name = "252 letters and the extension",
      .fileName = QString(252, 'n') + ".txt",
-     .reason = "Слишком длинное имя файла"},
-    {.name = "a file given as the folder", .fileName = "r/x.txt", .reason = "Это не каталог"},
+     .reason = "Слишком длинное имя файла",
+     .windowsError = gui_test::variesOnWindows},
+    {.name = "a file given as the folder",
+     .fileName = "r/x.txt",
+     .reason = "Это не каталог",
+     .windowsError = gui_test::pathNotFound},
 };
 
 INSTANTIATE_TEST_SUITE_P(ReportFile, Refusal, testing::ValuesIn(refusalCases),
@@ -181,6 +205,7 @@ INSTANTIATE_TEST_SUITE_P(ReportFile, Refusal, testing::ValuesIn(refusalCases),
                                  .toStdString();
                          });
 
+#ifndef _WIN32
 // Runs `body` in a child process; its exit code, or -1 when it did not exit by itself.
 int exitCodeInChild(const std::function<int()>& body) {
     const pid_t child = fork();
@@ -287,6 +312,19 @@ TEST(ReportFile, AFolderWithoutWritePermissionIsRefusedWithTheSystemsReason) {
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
+#else
+// Immutable files, mount namespaces and giving up root's rights are Linux's.
+TEST(ReportFile, AnImmutableFileIsRefusedWithTheSystemsReason) {
+    GTEST_SKIP() << "no immutable flag on Windows";
+}
+TEST(ReportFile, MountedRefusalsGiveTheSystemsReason) {
+    GTEST_SKIP() << "no mount namespaces on Windows";
+}
+TEST(ReportFile, AFolderWithoutWritePermissionIsRefusedWithTheSystemsReason) {
+    GTEST_SKIP() << "no setuid on Windows to give up the rights";
+}
+#endif
+
 TEST(ReportFile, TheLongestNameIsTaken) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QString(251, 'n') + ".txt");
@@ -294,6 +332,7 @@ TEST(ReportFile, TheLongestNameIsTaken) {
     EXPECT_EQ(contents(path), "a\r\n");
 }
 
+#ifndef _WIN32
 TEST(ReportFile, AReplacedFileKeepsItsPermissionsAndALinkKeepsPointingAtIt) {
     QTemporaryDir folder;
     const QString path = folder.filePath("r.txt");
@@ -327,5 +366,14 @@ TEST(ReportFile, AWriteFailingPartWayLeavesTheOldFileWhole) {
     EXPECT_EQ(contents(path), "old\r\n");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.txt"});
 }
+#else
+// Windows' links are shell shortcuts, and it has no file-size limit.
+TEST(ReportFile, AReplacedFileKeepsItsPermissionsAndALinkKeepsPointingAtIt) {
+    GTEST_SKIP() << "no POSIX permissions or symbolic links from QFile::link on Windows";
+}
+TEST(ReportFile, AWriteFailingPartWayLeavesTheOldFileWhole) {
+    GTEST_SKIP() << "no file-size limit (RLIMIT_FSIZE) on Windows";
+}
+#endif
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "tests/support/file_contents.h"
 #include "tests/support/gui_actions.h"
 #include "tests/support/modal.h"
+#include "tests/support/system_texts.h"
 #include "toolkit/shell_folders.h"
 #include "windows/calculation/Unit2.h"
 
@@ -18,16 +19,17 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QRegularExpression>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -36,6 +38,8 @@ using gui_test::putFile;
 
 using gui_test::click;
 using gui_test::ModalWatcher;
+using gui_test::shownPath;
+using gui_test::systemReason;
 
 // Replaces a field's text by typing it a character at a time, Cyrillic included, so the
 // key filter sees every character.
@@ -49,12 +53,38 @@ void typeInto(QLineEdit* field, const QString& text) {
 
 // A report file read back: single-byte code page 1251, every line ended by CR LF.
 QStringList reportLines(const QByteArray& bytes) {
-    QStringDecoder decoder("windows-1251");
-    QString text = decoder.decode(bytes);
+    QString text = gui_test::decodeWindows1251(bytes);
     EXPECT_EQ(text.size(), bytes.size()) << "one byte per character";
     EXPECT_TRUE(text.isEmpty() || text.endsWith("\r\n"));
     text.chop(2);
     return bytes.isEmpty() ? QStringList() : text.split("\r\n");
+}
+
+// The system's reason for a folder that is not there.
+const QString noSuchFolder = systemReason("Нет такого файла или каталога", gui_test::pathNotFound);
+
+// The error box's text for a refused file: a full stop appended unless the system's reason
+// ends with one (Windows' reasons do).
+QString refusalInBox(const QString& path, const QString& reason) {
+    const QString message = "Cannot create file \"" + shownPath(path) + "\". " + reason;
+    return message.endsWith('.') ? message : message + '.';
+}
+
+// A chosen folder that vanishes before the save. Windows keeps a folder that a list shows from
+// being removed, so there the folder never exists.
+void makeFolderThatWillVanish(const QString& folder) {
+#ifdef _WIN32
+    Q_UNUSED(folder);
+#else
+    ASSERT_TRUE(QDir().mkpath(folder));
+#endif
+}
+void makeVanish(const QString& folder) {
+#ifdef _WIN32
+    ASSERT_FALSE(QFileInfo::exists(folder));
+#else
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+#endif
 }
 
 // A fresh set of windows, the save dialog rooted at an empty temporary desktop, and the
@@ -200,8 +230,8 @@ TEST_F(SaveDialog, ThePlacesWithoutAPathFailAndDisarmNothing) {
             dialog.close();
         });
         // The graph target comes first, under its emptied name.
-        EXPECT_EQ(errorTexts().last(),
-                  "Cannot create file \"/.bmp\". Выбранный элемент не является папкой.");
+        EXPECT_EQ(errorTexts().last(), "Cannot create file \"" + shownPath("/.bmp") +
+                                           "\". Выбранный элемент не является папкой.");
         EXPECT_TRUE(stillOpen);
         EXPECT_TRUE(dialog.isArmed(SaveTarget::Graph));
         EXPECT_TRUE(dialog.isArmed(SaveTarget::RadialReport));
@@ -224,10 +254,10 @@ TEST_F(SaveDialog, EnterInANameFieldSavesLikeTheButtonAndOnlyOnce) {
     // A failing save shows one error, not one for the key and one for a default button.
     click(radial.Button2);
     const QString vanished = inDesktop("gone");
-    ASSERT_TRUE(QDir().mkpath(vanished));
+    makeFolderThatWillVanish(vanished);
     saveFromRadialWindow([&] {
         dialog.ShellComboBox1->chooseFolder(vanished);
-        QDir(vanished).removeRecursively();
+        makeVanish(vanished);
         typeInto(dialog.Edit2, "e");
         QTest::keyClick(dialog.Edit2, Qt::Key_Enter);
         dialog.close();
@@ -269,7 +299,7 @@ TEST_F(SaveDialog, OneSaveNeverReplacesAFileItWroteItself) {
         click(dialog.BitBtn1);
         dialog.close();
     });
-    EXPECT_EQ(errorTexts(), QStringList("Cannot create file \"" + inDesktop("same.txt") +
+    EXPECT_EQ(errorTexts(), QStringList("Cannot create file \"" + shownPath(inDesktop("same.txt")) +
                                         "\". Этот файл уже записан при этом сохранении."));
     EXPECT_EQ(reportLines(contents(inDesktop("same.txt"))), QStringList{""});
     EXPECT_FALSE(dialog.isArmed(SaveTarget::RadialReport));
@@ -290,19 +320,18 @@ protected:
 
 TEST_F(FileFault, AFolderThatVanishedNamesThePathAndTheReason) {
     const QString folder = inDesktop("sub");
-    ASSERT_TRUE(QDir().mkpath(folder));
+    makeFolderThatWillVanish(folder);
     putFile(inDesktop("r.txt"), "old\r\n");
     bool stillOpen = false;
     saveFromRadialWindow([&] {
         dialog.ShellComboBox1->chooseFolder(folder);
-        QDir(folder).removeRecursively();
+        makeVanish(folder);
         typeInto(dialog.Edit2, "r");
         click(dialog.BitBtn1);
         stillOpen = dialog.isVisible();
         dialog.close();
     });
-    EXPECT_EQ(errorTexts(), QStringList("Cannot create file \"" + folder +
-                                        "/r.txt\". Нет такого файла или каталога."));
+    EXPECT_EQ(errorTexts(), QStringList(refusalInBox(folder + "/r.txt", noSuchFolder)));
     EXPECT_TRUE(stillOpen);
     expectNothingLost(inDesktop("r.txt"));
 }
@@ -316,7 +345,8 @@ TEST_F(FileFault, ANameThatIsAnExistingFolder) {
         dialog.close();
     });
     EXPECT_EQ(errorTexts(),
-              QStringList("Cannot create file \"" + inDesktop("taken.txt") + "\". Это каталог."));
+              QStringList(refusalInBox(inDesktop("taken.txt"),
+                                       systemReason("Это каталог", gui_test::accessDenied))));
     expectNothingLost(inDesktop("r.txt"));
 }
 
@@ -324,12 +354,17 @@ TEST_F(FileFault, ANameThatIsAnExistingFolder) {
 struct RefusedNameCase {
     const char* name;
     QString pasted;
-    QString reason;
+    const char* reason;
+    gui_test::WindowsError windowsError;
 };
 
 class RefusedName : public FileFault, public testing::WithParamInterface<RefusedNameCase> {};
 
 TEST_P(RefusedName, NamesThePathAndTheSystemsReasonWritesAndDisarmsNothing) {
+#ifdef _WIN32
+    if (GetParam().windowsError == gui_test::variesOnWindows)
+        GTEST_SKIP() << "the reason differs between Windows versions and wine";
+#endif
     putFile(inDesktop("r.txt"), "old\r\n");
     putFile(inDesktop("report"), "old\r\n");
     bool stillOpen = false;
@@ -341,8 +376,9 @@ TEST_P(RefusedName, NamesThePathAndTheSystemsReasonWritesAndDisarmsNothing) {
         stillOpen = dialog.isVisible();
         dialog.close();
     });
-    EXPECT_EQ(errorTexts(), QStringList("Cannot create file \"" + inDesktop(GetParam().pasted) +
-                                        ".txt\". " + GetParam().reason + "."));
+    EXPECT_EQ(errorTexts(),
+              QStringList(refusalInBox(inDesktop(GetParam().pasted) + ".txt",
+                                       systemReason(GetParam().reason, GetParam().windowsError))));
     EXPECT_TRUE(stillOpen);
     expectNothingLost(inDesktop("r.txt"));
     EXPECT_EQ(contents(inDesktop("report")), "old\r\n");
@@ -352,11 +388,16 @@ TEST_P(RefusedName, NamesThePathAndTheSystemsReasonWritesAndDisarmsNothing) {
 const RefusedNameCase refusedNames[] = {
     {.name = "NUL, the cut name existing",
      .pasted = QString("report") + QChar(0) + ".txt",
-     .reason = "Недопустимый аргумент"},
+     .reason = "Недопустимый аргумент",
+     .windowsError = gui_test::invalidName},
     {.name = "NUL, the cut name free",
      .pasted = QString("new") + QChar(0) + ".txt",
-     .reason = "Недопустимый аргумент"},
-    {.name = "252 letters", .pasted = QString(252, 'n'), .reason = "Слишком длинное имя файла"},
+     .reason = "Недопустимый аргумент",
+     .windowsError = gui_test::invalidName},
+    {.name = "252 letters",
+     .pasted = QString(252, 'n'),
+     .reason = "Слишком длинное имя файла",
+     .windowsError = gui_test::variesOnWindows},
 };
 
 INSTANTIATE_TEST_SUITE_P(FileFault, RefusedName, testing::ValuesIn(refusedNames),
@@ -372,18 +413,18 @@ TEST_F(FileFault, TheReasonIsTheSameWithQtsTranslationLoaded) {
     installQtTranslation(qtTexts);
     ASSERT_FALSE(qtTexts.isEmpty()) << "Qt's Russian texts are not installed";
     const QString folder = inDesktop("sub");
-    ASSERT_TRUE(QDir().mkpath(folder));
+    makeFolderThatWillVanish(folder);
     saveFromRadialWindow([&] {
         dialog.ShellComboBox1->chooseFolder(folder);
-        QDir(folder).removeRecursively();
+        makeVanish(folder);
         click(dialog.BitBtn1);
         dialog.close();
     });
     QCoreApplication::removeTranslator(&qtTexts);
-    EXPECT_EQ(errorTexts(), QStringList("Cannot create file \"" + folder +
-                                        "/.txt\". Нет такого файла или каталога."));
+    EXPECT_EQ(errorTexts(), QStringList(refusalInBox(folder + "/.txt", noSuchFolder)));
 }
 
+#ifndef _WIN32
 // In a child process, under a file-size limit, with SIGXFSZ at its default as in a user's
 // session until the program's start-up ignores it: 0 when the save failed with "Stream write
 // error", the path and the reason, and kept the target armed and its buffer full.
@@ -420,6 +461,11 @@ TEST_F(FileFault, AWriteFailingPartWayLeavesTheOldFileWhole) {
     EXPECT_EQ(contents(inDesktop("r.txt")), "old\r\n");
     EXPECT_EQ(desktopFiles(), QStringList{"r.txt"});
 }
+#else
+TEST_F(FileFault, AWriteFailingPartWayLeavesTheOldFileWhole) {
+    GTEST_SKIP() << "no file-size limit (RLIMIT_FSIZE) or SIGXFSZ on Windows";
+}
+#endif
 
 struct KeyCase {
     const char* name;

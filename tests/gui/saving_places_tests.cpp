@@ -9,7 +9,9 @@
 #include "output/chart_export.h"
 #include "tests/support/gui_actions.h"
 #include "tests/support/modal.h"
+#ifndef _WIN32
 #include "tests/support/writer_kinds.h"
+#endif
 #include "toolkit/shell_folders.h"
 #include "windows/calculation/Unit2.h"
 
@@ -20,6 +22,13 @@
 #include <QTranslator>
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+// The kinds of place are POSIX ones (FIFOs, devices, mount namespaces, other users' rights),
+// and the table's helpers are POSIX; the Windows writer has its own tests in core/.
+TEST(SavingPlaces, EveryKindOfPlace) {
+    GTEST_SKIP() << "the kinds of place a file can be written to are POSIX ones";
+}
+#else
 namespace {
 
 using gui_test::ModalWatcher;
@@ -215,3 +224,4 @@ TEST_F(Export, AYesToTheProgramsQuestionReplacesTheFile) {
 }
 
 } // namespace
+#endif

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -15,8 +16,18 @@ namespace {
 using toolkit::ShellComboBox;
 using toolkit::ShellListView;
 
+constexpr int pathRole = Qt::UserRole;
 constexpr int depthRole = Qt::UserRole + 1;
 const QStringList desktopNames{"A_folder", "b_folder", "c.txt", "z.txt"};
+
+// The user's own folder under the desktop: the home folder, on Windows the documents.
+QString personalFolder() {
+#ifdef Q_OS_WIN
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+#else
+    return QDir::homePath();
+#endif
+}
 
 // The drop-down and the list linked as in the save dialog, the desktop a temporary folder
 // with two folders and two files.
@@ -51,6 +62,13 @@ protected:
     }
     QModelIndex item(int row) const { return list->model()->index(row, 0, list->rootIndex()); }
     QModelIndex itemNamed(const QString& name) const { return item(names().indexOf(name)); }
+    QModelIndex itemWithPath(const QString& path) const {
+        for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
+            if (item(row).data(pathRole).toString() == path)
+                return item(row);
+        }
+        return {};
+    }
     void doubleClick(const QModelIndex& index) {
         [&] { QTRY_VERIFY(!list->visualRect(index).isEmpty()); }();
         const QPoint centre = list->visualRect(index).center();
@@ -75,11 +93,11 @@ TEST_F(ShellFolders, TheDropDownHoldsTheNamespaceRootedAtTheDesktop) {
     EXPECT_EQ(combo->itemText(1), "Компьютер");
     EXPECT_EQ(dropDownPath(1), "");
     EXPECT_EQ(combo->itemData(1, depthRole), 1);
-    EXPECT_EQ(dropDownPath(2), "/"); // the root volume, under the computer
+    EXPECT_EQ(dropDownPath(2), QDir::rootPath()); // the system's volume, under the computer
     EXPECT_EQ(combo->itemData(2, depthRole), 2);
     EXPECT_EQ(combo->itemText(combo->count() - 2), "A_folder");
     EXPECT_EQ(combo->itemText(combo->count() - 1), "b_folder");
-    EXPECT_GE(combo->findData(QDir::homePath()), 0);
+    EXPECT_GE(combo->findData(personalFolder()), 0);
     EXPECT_EQ(combo->maxVisibleItems(), 8);
 }
 
@@ -116,12 +134,12 @@ TEST_F(ShellFolders, TheComputerListsTheVolumesAndHasNoPath) {
     QTest::keyClick(combo, Qt::Key_Down);
     EXPECT_EQ(combo->currentText(), "Компьютер");
     EXPECT_EQ(combo->folderPath(), "");
-    [&] { QTRY_VERIFY(names().contains("/")); }();
-    const QModelIndex root = itemNamed("/");
+    [&] { QTRY_VERIFY(itemWithPath(QDir::rootPath()).isValid()); }();
+    const QModelIndex root = itemWithPath(QDir::rootPath());
     ASSERT_TRUE(root.isValid());
     list->setCurrentIndex(root);
     press(Qt::Key_Enter);
-    EXPECT_EQ(combo->folderPath(), "/");
+    EXPECT_EQ(combo->folderPath(), QDir::rootPath());
     press(Qt::Key_Backspace);
     EXPECT_EQ(combo->folderPath(), "");
     press(Qt::Key_Backspace);
@@ -134,7 +152,8 @@ TEST_F(ShellFolders, AFolderOutsideTheDesktopIsShownBelowItsVolume) {
     combo->chooseFolder(folder);
     EXPECT_EQ(combo->folderPath(), folder);
     const int depth = folder.count('/');
-    EXPECT_EQ(combo->currentData(depthRole), 2 + depth); // the computer, "/", then each step
+    // The computer, the volume, then each step.
+    EXPECT_EQ(combo->currentData(depthRole), 2 + depth);
     EXPECT_EQ(list->folder(), folder);
 }
 

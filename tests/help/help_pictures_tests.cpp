@@ -67,6 +67,9 @@ TEST(HelpPictures, RetakenSetIsTheCheckedInSet) {
 class HelpPicture : public testing::TestWithParam<std::string> {};
 
 TEST_P(HelpPicture, LooksLikeTheWindowToday) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the pictures are taken on Linux; Windows draws the texts with its own fonts";
+#endif
     const QImage checkedIn = picture(checkedInFolder, GetParam());
     const QImage retaken = picture(retakenFolder, GetParam());
     ASSERT_FALSE(checkedIn.isNull());

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs every test program of a Windows build under wine, several at once, each in its own
+# folder as CTest would, on Qt's offscreen platform with this machine's fonts; prints the
+# output of the failing ones and fails if any failed.
+#   scripts/windows-tests.sh BUILD_DIR [GTEST_FILTER]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$(realpath "$1")
+filter=${2:-*}
+export WINEPREFIX=${WINEPREFIX:-$build/wine} WINEDEBUG=-all WINEDLLOVERRIDES=winemenubuilder.exe=d
+# wine keeps QT_* variables of the host away from Windows programs; WINEQT_X reaches them as QT_X.
+export WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR=$build/fonts
+unset DISPLAY WAYLAND_DISPLAY
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+wineboot --init >/dev/null 2>&1
+wineserver -w
+
+# The help document's pictures retaken from the Windows build's windows, for
+# help_pictures_tests (CTest's Help.RetakePictures on Linux).
+retaken=$build/tests/help/retaken-pictures
+rm -rf "$retaken"
+mkdir -p "$retaken"
+for ratio in 1 2; do
+    WINEQT_SCALE_FACTOR=$ratio wine "$build/tools/help_pictures.exe" "$retaken" >/dev/null 2>&1
+done
+
+run_one() { # program log: the program's output into log, its name on failure
+    local program=$1 log=$2
+    if ! (cd "$(dirname "$program")" && wine "$program" --gtest_brief=1 --gtest_filter="$filter") \
+        >"$log" 2>&1; then
+        echo "$program"
+    fi
+}
+export -f run_one
+export filter
+
+mapfile -t programs < <(find "$build/tests" -name '*_tests.exe' | sort)
+failed=$(for program in "${programs[@]}"; do
+    printf '%s\0%s\0' "$program" "$logs/$(basename "$program").log"
+done | xargs -0 -n 2 -P "$(nproc)" bash -c 'run_one "$0" "$1"')
+skipped=$(cat "$logs"/*.log | awk '/^\[  SKIPPED \] [0-9]+ tests?[.,]/ { count += $4 } END { print count + 0 }')
+echo "${#programs[@]} test programs run under wine, $skipped tests skipped there"
+if [[ -n $failed ]]; then
+    for program in $failed; do
+        echo "FAILED under wine: $program"
+        # wine's note on the root drive's volume label comes from every folder listing.
+        grep -v 'FS volume label and serial are not available' "$logs/$(basename "$program").log" |
+            tail -n 60
+    done
+    exit 1
+fi
