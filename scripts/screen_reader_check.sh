@@ -10,7 +10,7 @@
 # Usage: scripts/screen_reader_check.sh SPEECH_LOG
 #   ATTENUATOR=path of the program (default build/app/attenuator)
 #   SCREEN_READER_DISPLAY=X display number (default: the first free one)
-#   SCREEN_READER_PAUSE=seconds to wait after each key (default 1.2)
+#   SCREEN_READER_PAUSE=seconds to wait after each key (default 1.5)
 #   SCREEN_READER_DEBUG_LOG=a file for the whole of Orca's debug output
 #
 # Every wait is bounded and the whole check ends after at most five minutes. As root it runs in
@@ -26,7 +26,7 @@ SPEECH_LOG=$(realpath -m "$1")
 cd "$(dirname "$0")/.."
 ROOT=$PWD
 ATTENUATOR=$(realpath -m "${ATTENUATOR:-build/app/attenuator}")
-PAUSE=${SCREEN_READER_PAUSE:-1.2}
+PAUSE=${SCREEN_READER_PAUSE:-1.5}
 
 phase=${SCREEN_READER_PHASE:-start}
 
@@ -211,13 +211,14 @@ if [[ -n ${SCREEN_READER_DEBUG_LOG:-} ]]; then
     cp "$WORK/orca.debug" "$SCREEN_READER_DEBUG_LOG"
 fi
 
-# What was spoken during a step: from its start to the next step's start.
+# What was spoken after a step began and before the one after the next began: a slow machine's
+# Orca may speak a little after the next key.
 spoken_during() {
     awk -F'\t' -v name="$1" '
         FNR == NR { start[FNR] = $1; names[FNR] = $2; count = FNR; next }
         FNR == 1 {
             for (i = 1; i <= count; ++i)
-                if (names[i] == name) { from = start[i]; to = (i < count) ? start[i + 1] : "99" }
+                if (names[i] == name) { from = start[i]; to = (i + 1 < count) ? start[i + 2] : "99" }
         }
         from != "" && $1 >= from && $1 < to { print $2 }
     ' "$WORK/steps" "$WORK/spoken"

@@ -421,6 +421,18 @@ TEST(Accessibility, FieldsAndListsReadAsCaptionValueAndUnit) {
     EXPECT_FALSE(tilt.Edit2->text().isEmpty());
 }
 
+TEST(Accessibility, TheSaveDialogReadsItsFolderAndNameFieldsWithTheirValues) {
+    Session session;
+    TForm12& dialog = *session.forms.Form12;
+    const QStringList folder = readingOf(dialog.ShellComboBox1);
+    ASSERT_EQ(folder.size(), 2);
+    EXPECT_EQ(folder.first(), "Папка");
+    EXPECT_EQ(folder.last(), dialog.ShellComboBox1->currentText());
+    EXPECT_FALSE(folder.last().isEmpty());
+    gui_test::typeInto(dialog.Edit2, "отчет");
+    EXPECT_EQ(readingOf(dialog.Edit2), (QStringList{"Имя файла", "отчет"}));
+}
+
 // A reader splits a text into runs by language, and reads nothing of a run that covers no
 // character: fields, lists and labels give one run over the whole text.
 TEST(Accessibility, TextsAreOneRunThatCoversEveryCharacter) {
