@@ -77,14 +77,14 @@ fi
 # does not carry; dynamicgl cannot be built without OpenGL; the DirectWrite 3 font database (an
 # option of the windows plugin, not its default) is built only with Direct2D, which we leave out.
 features_off=(opengl opengl_dynamic dynamicgl vulkan dbus network sql printsupport xml concurrent
-    tabletevent direct2d directwrite3 gif ico imageformat_ppm icu pkg_config system_zlib system_png system_jpeg
-    system_freetype system_harfbuzz system_pcre2 system_doubleconversion)
+    tabletevent direct2d directwrite3 gif ico imageformat_ppm icu pkg_config system_zlib
+    system_png system_jpeg system_freetype system_harfbuzz system_pcre2 system_doubleconversion)
 feature_options=()
 for feature in "${features_off[@]}"; do
     feature_options+=("-DFEATURE_$feature=OFF")
 done
 
-say "building Qt $upstream for Windows in $work (about 20 minutes on 4 cores)"
+say "building Qt $upstream for Windows in $work (some 10 minutes on 2 cores)"
 run_logged cmake -S "$work/src/qt6-base-$upstream+dfsg" -B "$work/qtbase" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF \

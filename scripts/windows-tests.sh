@@ -41,7 +41,8 @@ mapfile -t programs < <(find "$build/tests" -name '*_tests.exe' | sort)
 failed=$(for program in "${programs[@]}"; do
     printf '%s\0%s\0' "$program" "$logs/$(basename "$program").log"
 done | xargs -0 -n 2 -P "$(nproc)" bash -c 'run_one "$0" "$1"')
-skipped=$(cat "$logs"/*.log | awk '/^\[  SKIPPED \] [0-9]+ tests?[.,]/ { count += $4 } END { print count + 0 }')
+skipped=$(cat "$logs"/*.log |
+    awk '/^\[  SKIPPED \] [0-9]+ tests?[.,]/ { count += $4 } END { print count + 0 }')
 echo "${#programs[@]} test programs run under wine, $skipped tests skipped there"
 if [[ -n $failed ]]; then
     for program in $failed; do

@@ -15,7 +15,8 @@ version=$(sed -nE 's/^project\(AttenuatorModel VERSION ([0-9.]+).*/\1/p' CMakeLi
 qt=$(scripts/windows-qt.sh | tail -n 1)
 if ! configure_output=$(cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_PREFIX_PATH="$qt" \
-    -DATTENUATOR_BUILD_BENCHMARKS=OFF -DATTENUATOR_GTEST_SOURCES=/usr/src/googletest "$@" 2>&1); then
+    -DATTENUATOR_BUILD_BENCHMARKS=OFF -DATTENUATOR_GTEST_SOURCES=/usr/src/googletest "$@" \
+    2>&1); then
     printf '%s\n' "$configure_output" >&2
     exit 1
 fi
@@ -44,7 +45,8 @@ cp LICENSES/GPL-3.0-or-later.txt "$package/attenuator-$version/LICENSE.txt"
         done >"../$package/files.nsh"
     {
         find . -type f | sort | sed -E 's|^\./||; s|/|\\|g; s|.*|Delete "$INSTDIR\\help\\&"|'
-        find . -mindepth 1 -type d | sort -r | sed -E 's|^\./||; s|/|\\|g; s|.*|RMDir "$INSTDIR\\help\\&"|'
+        find . -mindepth 1 -type d | sort -r |
+            sed -E 's|^\./||; s|/|\\|g; s|.*|RMDir "$INSTDIR\\help\\&"|'
         echo 'RMDir "$INSTDIR\help"'
     } >"../$package/unfiles.nsh"
 )

@@ -46,7 +46,8 @@ iconv -f UTF-16 -t UTF-8 "$scratch/entry.reg" | grep -qF "\"DisplayName\"=\"$tit
 
 for program in attenuator attenuator-cli; do
     version=$(wine "C:\\Program Files\\Attenuator\\$program.exe" --version </dev/null | head -n 1)
-    [[ ${version%$'\r'} == "$program ${expected##*-}" ]] || fail "$program.exe --version said \"$version\""
+    [[ ${version%$'\r'} == "$program ${expected##*-}" ]] ||
+        fail "$program.exe --version said \"$version\""
 done
 
 wine "C:\\Program Files\\Attenuator\\uninstall.exe" /S
