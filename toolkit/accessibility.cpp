@@ -88,6 +88,11 @@ QRect characterOnScreen(const QWidget* widget, const QString& text, int offset, 
 // A label reads as the text it shows, a result too: its caption comes from the relation to the
 // caption label and its unit from its description, so each is read once ("Затухание =",
 // "2,41592807812113", "дБ").
+// The unit of a result label, kept beside it rather than as its description: setting a
+// description tells screen readers at once, and one that asks the label's state then, in a
+// window not yet shown, keeps it as unseen and leaves the label out of flat review for good.
+constexpr const char* resultUnitProperty = "toolkitResultUnit";
+
 class LabelAccessible : public TextShowingAccessible {
 public:
     explicit LabelAccessible(Label* label)
@@ -97,6 +102,8 @@ public:
         if (kind == QAccessible::Name)
             return label()->accessibleName().isEmpty() ? label()->text()
                                                        : label()->accessibleName();
+        if (kind == QAccessible::Description && label()->accessibleDescription().isEmpty())
+            return label()->property(resultUnitProperty).toString();
         return QAccessibleWidget::text(kind);
     }
     using TextShowingAccessible::text;
@@ -568,7 +575,9 @@ void nameResultByCaption(QWidget* result, QLabel* caption, const QLabel* unit) {
     caption->setBuddy(result);
     const QString name = nameFromCaption(caption->text());
     const QString unitText = unit != nullptr ? unit->text() : QString();
-    if (unit != nullptr)
+    if (unit != nullptr && qobject_cast<Label*>(result) != nullptr)
+        result->setProperty(resultUnitProperty, unitText);
+    else if (unit != nullptr)
         result->setAccessibleDescription(unitText);
     const auto announceValue = [result, name, unitText](const QString& value) {
         if (!value.isEmpty())
