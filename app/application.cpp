@@ -13,14 +13,17 @@
 
 #include <csignal>
 
-// A family's substitutes are tried only when the family itself is missing.
+// A family's substitutes are tried, in order, only when the family itself is missing.
 void substituteDesignFonts() {
 #ifdef Q_OS_WIN
-    // Windows has the designed faces; the TrueType face Windows itself takes for the old
-    // bitmap "MS Sans Serif", and "Arial Narrow" (an Office font) may be missing.
-    QFont::insertSubstitutions("MS Sans Serif", {"Microsoft Sans Serif", "Arial"});
-    QFont::insertSubstitutions("Arial Narrow", {"Arial"});
-#else
+    // Windows has the designed faces. First the faces Windows itself takes for the two that may
+    // be missing: the TrueType face of the old bitmap "MS Sans Serif", and Arial for the Office
+    // font "Arial Narrow".
+    QFont::insertSubstitution("MS Sans Serif", "Microsoft Sans Serif");
+    QFont::insertSubstitution("Arial Narrow", "Arial");
+#endif
+    // The free faces of the same metrics, where the designed ones are not installed (Linux, and
+    // wine, which has none of them).
     QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial", "DejaVu Sans"});
     QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans"});
     QFont::insertSubstitutions("Arial Narrow",
@@ -28,7 +31,6 @@ void substituteDesignFonts() {
     QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "DejaVu Serif"});
     QFont::insertSubstitutions("Palatino Linotype", {"P052", "Palatino", "DejaVu Serif"});
     QFont::insertSubstitutions("Comic Sans MS", {"Comic Neue", "DejaVu Sans"});
-#endif
 }
 
 void installQtTranslation(QTranslator& translator) {
