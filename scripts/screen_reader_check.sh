@@ -5,7 +5,8 @@
 # AT-SPI bus, drives the program by keys alone under LANG=ru_RU.UTF-8 (the radial offset window,
 # the axial gap window, the radial offset parameter window and the graph), writes every line
 # Orca speaks to SPEECH_LOG and fails unless Orca spoke each result after the key that asked for
-# it, a field's caption and value, the chosen fibre kind, the error box and a readout step.
+# it, a field's caption and value, the results in flat review, the chosen fibre kind, the error
+# box and a readout step.
 #
 # Usage: scripts/screen_reader_check.sh SPEECH_LOG
 #   ATTENUATOR=path of the program (default build/app/attenuator)
@@ -178,6 +179,9 @@ step "radial: radius field" Tab shift+Tab
 step "radial: offset 2" Tab BackSpace type:2
 step "radial: first fibre kind" Tab Tab Tab Down
 step "radial: Просчитать" shift+Tab shift+Tab space
+# Flat review (the keypad of Orca's desktop layout): the focus's line, then six lines down.
+step "radial: flat review down to the results" KP_Up KP_Page_Up KP_Page_Up KP_Page_Up \
+    KP_Page_Up KP_Page_Up KP_Page_Up
 step "radial: the kind list again" Tab Tab
 step "radial: empty radius" shift+Tab shift+Tab shift+Tab shift+Tab ctrl+a BackSpace
 step "radial: Показать график fails" Tab Tab Tab space
@@ -204,7 +208,7 @@ step "end" Escape
 # Orca writes its debug file out when it stops.
 stop_started
 
-sed -nE "s/^([0-9:.]{15}).* - SPEECH OUTPUT: '(.*)' ?\{.*\}$/\1\t\2/p" "$WORK/orca.debug" \
+sed -nE "s/^([0-9:.]{15}).* - SPEECH OUTPUT: '(.*)' ?(\{.*\}|\[.*\])?$/\1\t\2/p" "$WORK/orca.debug" \
     >"$WORK/spoken"
 cut -f2 "$WORK/spoken" >"$SPEECH_LOG"
 if [[ -n ${SCREEN_READER_DEBUG_LOG:-} ]]; then
@@ -241,6 +245,8 @@ expect() {
 
 expect "radial: radius field" "Радиус сердцевины" "3" "мкм"
 expect "radial: Просчитать" "Затухание 2,41592807812113 дБ"
+expect "radial: flat review down to the results" \
+    "Коэффициент эффективности совмещения 0,573333333333333" "Затухание = 2,41592807812113 дБ"
 expect "radial: the kind list again" "Вид волокна" \
     "Со ступенчатым профилемпоказателя преломления и однородным возбуждением мод"
 expect "radial: Показать график fails" "'' is not a valid integer value"
@@ -253,4 +259,4 @@ if ((failures > 0)); then
     echo "$0: $failures expected phrases not heard; Orca's speech is in $SPEECH_LOG" >&2
     exit 1
 fi
-echo "Orca spoke every result, field, kind, error box and readout step ($(wc -l <"$SPEECH_LOG") lines in $SPEECH_LOG)"
+echo "Orca spoke every result, flat review line, field, kind, error box and readout step ($(wc -l <"$SPEECH_LOG") lines in $SPEECH_LOG)"

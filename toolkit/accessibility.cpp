@@ -10,21 +10,16 @@
 #include "toolkit/up_down.h"
 
 #include <QAbstractItemView>
-#include <QAccessibleObject>
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
-#include <QTimer>
 
-#include <algorithm>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace toolkit {
@@ -88,6 +83,11 @@ QRect characterOnScreen(const QWidget* widget, const QString& text, int offset, 
 // A label reads as the text it shows, a result too: its caption comes from the relation to the
 // caption label and its unit from its description, so each is read once ("Затухание =",
 // "2,41592807812113", "дБ").
+// The unit of a result label, kept beside it rather than as its description: setting a
+// description tells screen readers at once, and one that asks the label's state then, in a
+// window not yet shown, keeps it as unseen and leaves the label out of flat review for good.
+constexpr const char* resultUnitProperty = "toolkitResultUnit";
+
 class LabelAccessible : public TextShowingAccessible {
 public:
     explicit LabelAccessible(Label* label)
@@ -97,6 +97,8 @@ public:
         if (kind == QAccessible::Name)
             return label()->accessibleName().isEmpty() ? label()->text()
                                                        : label()->accessibleName();
+        if (kind == QAccessible::Description && label()->accessibleDescription().isEmpty())
+            return label()->property(resultUnitProperty).toString();
         return QAccessibleWidget::text(kind);
     }
     using TextShowingAccessible::text;
@@ -377,89 +379,6 @@ private:
     }
 };
 
-// A window's announcements: a notification that is never drawn, whose name is the latest
-// message. Screen readers read a notification as it shows, wherever the focus is.
-class Announcer : public QObject {
-public:
-    static constexpr const char* objectNameOfOne = "toolkit announcer";
-
-    explicit Announcer(QWidget* window)
-        : QObject(window) {
-        setObjectName(objectNameOfOne);
-    }
-
-    static Announcer& of(QWidget* window) {
-        for (QObject* child :
-             window->findChildren<QObject*>(objectNameOfOne, Qt::FindDirectChildrenOnly))
-            if (auto* announcer = dynamic_cast<Announcer*>(child))
-                return *announcer;
-        return *new Announcer(window);
-    }
-
-    // A source's newer message in the same turn replaces its older one.
-    void add(const QObject* source, const QString& message) {
-        if (pending_.empty())
-            QTimer::singleShot(0, this, [this] { flush(); });
-        const auto same = std::find_if(pending_.begin(), pending_.end(),
-                                       [source](const auto& item) { return item.first == source; });
-        if (same != pending_.end())
-            same->second = message;
-        else
-            pending_.emplace_back(source, message);
-    }
-    const QString& message() const { return message_; }
-    QWidget* window() const { return static_cast<QWidget*>(parent()); }
-
-private:
-    void flush();
-
-    std::vector<std::pair<const QObject*, QString>> pending_;
-    QString message_;
-};
-
-class AnnouncerAccessible : public QAccessibleObject {
-public:
-    explicit AnnouncerAccessible(Announcer* announcer)
-        : QAccessibleObject(announcer) {}
-
-    // The application's, not the window's: a reader reads no window around it.
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(qApp);
-    }
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Name ? announcer()->message() : QString();
-    }
-    QAccessible::Role role() const override { return QAccessible::Notification; }
-    QAccessible::State state() const override { return {}; }
-
-private:
-    Announcer* announcer() const { return static_cast<Announcer*>(object()); }
-};
-
-void Announcer::flush() {
-    QStringList messages;
-    for (const auto& [source, message] : pending_)
-        messages << message;
-    message_ = messages.join(". ");
-    pending_.clear();
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(this);
-    if (interface == nullptr) {
-        interface = new AnnouncerAccessible(this);
-        QAccessible::registerAccessibleInterface(interface);
-    }
-    // The name first, so that a reader's copy of it is the new message when it reads it.
-    QAccessibleEvent named(interface, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&named);
-    QAccessibleEvent shown(interface, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
-}
-
 bool isDecoration(const QWidget* widget) {
     return qobject_cast<const Picture*>(widget) != nullptr && widget->accessibleName().isEmpty() &&
            widget->accessibleDescription().isEmpty();
@@ -568,7 +487,9 @@ void nameResultByCaption(QWidget* result, QLabel* caption, const QLabel* unit) {
     caption->setBuddy(result);
     const QString name = nameFromCaption(caption->text());
     const QString unitText = unit != nullptr ? unit->text() : QString();
-    if (unit != nullptr)
+    if (unit != nullptr && qobject_cast<Label*>(result) != nullptr)
+        result->setProperty(resultUnitProperty, unitText);
+    else if (unit != nullptr)
         result->setAccessibleDescription(unitText);
     const auto announceValue = [result, name, unitText](const QString& value) {
         if (!value.isEmpty())
@@ -590,14 +511,6 @@ void nameResultByCaption(QWidget* result, QLabel* caption, const QLabel* unit) {
                                  announceValue(text);
                          });
     }
-}
-
-void announce(QWidget* source, const QString& message) {
-    Announcer::of(source->window()).add(source, message);
-}
-
-QString lastAnnouncement(QWidget* window) {
-    return Announcer::of(window).message();
 }
 
 void nameByCaptionLines(QWidget* control, const QStringList& lines) {
