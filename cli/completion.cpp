@@ -84,18 +84,28 @@ std::string gapKindWords() {
     return text;
 }
 
-// The arms of a case on "COMMAND SOURCE" that offer each command's options.
-std::string optionArms(std::string_view offer) {
-    std::string arms;
+// The case both shells share: `offered` set to the words that may follow the command and curve
+// source read so far, each command's options among them; `batchArm` completes batch's file.
+std::string offeredWords(std::string_view batchArm) {
+    std::string arms = "    local offered\n"
+                       "    case \"$command $source\" in\n"
+                       "        \" \") offered='" +
+                       words(commandWords()) +
+                       "' ;;\n"
+                       "        \"curve \") offered='" +
+                       words(curveWords()) +
+                       "' ;;\n"
+                       "        \"batch \")" +
+                       std::string(batchArm);
     const auto arm = [&](const std::string& key, const CommandEntry& command) {
-        arms += "        \"" + key + "\") " + std::string(offer) + "'" +
-                words(commandOptions(command)) + "' ;;\n";
+        arms += "        \"" + key + "\") offered='" + words(commandOptions(command)) + "' ;;\n";
     };
     for (const CommandEntry& command : taskCommands())
         arm(std::string(command.name) + " ", command);
     for (const CommandEntry& curve : curveCommands())
         arm("curve " + std::string(curve.name), curve);
-    return arms;
+    return arms + "        *) return ;;\n"
+                  "    esac\n";
 }
 
 // The scan both shells share: the command and the curve source among the words before the
@@ -150,23 +160,12 @@ std::string bashCompletion() {
            "    " +
            valueOptionPattern() +
            ") return ;;\n"
-           "    esac\n"
-           "    local offered\n"
-           "    case \"$command $source\" in\n"
-           "        \" \") offered='" +
-           words(commandWords()) +
-           "' ;;\n"
-           "        \"curve \") offered='" +
-           words(curveWords()) +
-           "' ;;\n"
-           "        \"batch \")\n"
-           "            compopt -o filenames 2>/dev/null\n"
-           "            mapfile -t COMPREPLY < <(compgen -f -- \"$cur\")\n"
-           "            return\n"
-           "            ;;\n" +
-           optionArms("offered=") +
-           "        *) return ;;\n"
-           "    esac\n"
+           "    esac\n" +
+           offeredWords("\n"
+                        "            compopt -o filenames 2>/dev/null\n"
+                        "            mapfile -t COMPREPLY < <(compgen -f -- \"$cur\")\n"
+                        "            return\n"
+                        "            ;;\n") +
            "    mapfile -t COMPREPLY < <(compgen -W \"$offered\" -- \"$cur\")\n"
            "}\n"
            "complete -F _attenuator_cli attenuator-cli\n";
@@ -196,19 +195,8 @@ std::string zshCompletion() {
            "    " +
            valueOptionPattern() +
            ") return ;;\n"
-           "    esac\n"
-           "    local offered\n"
-           "    case \"$command $source\" in\n"
-           "        \" \") offered='" +
-           words(commandWords()) +
-           "' ;;\n"
-           "        \"curve \") offered='" +
-           words(curveWords()) +
-           "' ;;\n"
-           "        \"batch \") _files; return ;;\n" +
-           optionArms("offered=") +
-           "        *) return ;;\n"
-           "    esac\n"
+           "    esac\n" +
+           offeredWords(" _files; return ;;\n") +
            "    compadd -- ${=offered}\n"
            "}\n"
            "_attenuator-cli \"$@\"\n";
