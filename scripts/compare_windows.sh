@@ -15,7 +15,11 @@ export WINEPREFIX=${WINEPREFIX:-$PWD/$2/wine} WINEDEBUG=-all
 unset DISPLAY WAYLAND_DISPLAY
 work=$(mktemp -d)
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
-wineserver -p 2>/dev/null || true # one wine server for every run, if none is running yet
+# One wine server for every run, in place of any earlier one of this prefix: it keeps wine's
+# services between the runs, so that no run starts while they shut down.
+wineserver -k 2>/dev/null || true
+wineserver -w
+wineserver -p
 
 # Runs one side into $work/$side: stdout, stderr, the status and the file of --output.
 run_side() {
@@ -30,6 +34,18 @@ run_side() {
     )
 }
 
+# The Windows side. A run that failed and printed nothing on either stream never reached the
+# program, which says why whenever it fails: wine did not start it. Once more, then.
+run_windows() {
+    run_side windows wine "$PWD/$windows" "$@"
+    if [[ $(<"$work/windows/status") != 0 && ! -s $work/windows/stdout &&
+        ! -s $work/windows/stderr ]] && ! diff -r "$work/linux" "$work/windows" >/dev/null; then
+        echo "wine did not start the program (status $(<"$work/windows/status")): run again"
+        rm -rf "$work/windows"
+        run_side windows wine "$PWD/$windows" "$@"
+    fi
+}
+
 commands=0
 failed=0
 while IFS= read -r line; do
@@ -37,7 +53,7 @@ while IFS= read -r line; do
     eval "arguments=($line)"
     rm -rf "$work/linux" "$work/windows"
     run_side linux "$PWD/$linux" "${arguments[@]}"
-    run_side windows wine "$PWD/$windows" "${arguments[@]}"
+    run_windows "${arguments[@]}"
     commands=$((commands + 1))
     if ! diff -r "$work/linux" "$work/windows" >/dev/null; then
         failed=$((failed + 1))

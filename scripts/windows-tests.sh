@@ -14,9 +14,11 @@ export WINEPREFIX=${WINEPREFIX:-$build/wine} WINEDEBUG=-all WINEDLLOVERRIDES=win
 export WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR=$build/fonts
 unset DISPLAY WAYLAND_DISPLAY
 logs=$(mktemp -d)
-trap 'rm -rf "$logs"' EXIT
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$logs"' EXIT
 wineboot --init >/dev/null 2>&1
 wineserver -w
+# One wine server for every program, keeping wine's services between them.
+wineserver -p
 
 # The help document's pictures retaken from the Windows build's windows, for
 # help_pictures_tests (CTest's Help.RetakePictures on Linux).
@@ -27,12 +29,18 @@ for ratio in 1 2; do
     WINEQT_SCALE_FACTOR=$ratio wine "$build/tools/help_pictures.exe" "$retaken" >/dev/null 2>&1
 done
 
-run_one() { # program log: the program's output into log, its name on failure
+# program log: the program's output into log, its name on failure. A test program always prints
+# its summary; one that failed with no output at all was not started by wine, and runs again.
+run_one() {
     local program=$1 log=$2
-    if ! (cd "$(dirname "$program")" && wine "$program" --gtest_brief=1 --gtest_filter="$filter") \
-        >"$log" 2>&1; then
-        echo "$program"
-    fi
+    for _ in 1 2; do
+        if (cd "$(dirname "$program")" && wine "$program" --gtest_brief=1 \
+            --gtest_filter="$filter") >"$log" 2>&1; then
+            return
+        fi
+        [[ -s $log ]] && break
+    done
+    echo "$program"
 }
 export -f run_one
 export filter
