@@ -12,7 +12,9 @@ build=$(realpath "$1")
 filter=${2:-*}
 export WINEPREFIX=${WINEPREFIX:-$build/wine} WINEDEBUG=-all WINEDLLOVERRIDES=winemenubuilder.exe=d
 # wine keeps QT_* variables of the host away from Windows programs; WINEQT_X reaches them as QT_X.
-export WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR=$build/fonts
+# The offscreen screen of CTest's runs (tests/CMakeLists.txt), its path read on wine's drive Z:.
+export WINEQT_QPA_PLATFORM=offscreen:configfile=$PWD/tests/support/offscreen_screen.json
+export WINEQT_QPA_FONTDIR=$build/fonts
 unset DISPLAY WAYLAND_DISPLAY
 logs=$(mktemp -d)
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$logs"' EXIT
