@@ -176,8 +176,8 @@ TEST_P(AngularWindow, TwoCalculationsLeaveTenLinesNewestFirst) {
     session.press();
     session.type({.theta = "30"});
     session.press();
-    const QString second = session.window.Label4->text();
-    EXPECT_NE(second, "0");
+    const QString second = shown("0.441797055482895"); // hand value
+    EXPECT_EQ(session.window.Label4->text(), second);
     EXPECT_EQ(session.window.Memo1.lines(),
               reportLines({.theta = "30"}, second) + reportLines({}, "0"));
 }
