@@ -33,8 +33,11 @@ constexpr double largestDigit = 9;
 constexpr double smallestInteger = std::numeric_limits<std::int32_t>::min();
 constexpr double largestInteger = std::numeric_limits<std::int32_t>::max();
 
+// Tested through the conversion to an integer (the range keeps it defined): std::trunc is a
+// library call on x86-64's base instruction set.
 bool isWholeIn(double value, double lowest, double highest) {
-    return value >= lowest && value <= highest && value == std::trunc(value);
+    return value >= lowest && value <= highest &&
+           static_cast<double>(static_cast<std::int64_t>(value)) == value;
 }
 
 bool isInteger(double value) {
