@@ -11,6 +11,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 linux=$1/cli/attenuator-cli
 windows=$2/cli/attenuator-cli.exe
+for program in "$linux" "$1/tests/gui/report_files_tests" "$windows" \
+    "$2/tests/gui/report_files_tests.exe"; do
+    if [[ ! -x $program ]]; then
+        echo "compare_windows.sh: no $program: build both sides first" \
+            "(scripts/windows.sh builds them)" >&2
+        exit 2
+    fi
+done
 export WINEPREFIX=${WINEPREFIX:-$PWD/$2/wine} WINEDEBUG=-all
 unset DISPLAY WAYLAND_DISPLAY
 work=$(mktemp -d)
@@ -84,12 +92,15 @@ for file in "$work"/linux-reports/*/*.txt; do
     fi
 done
 # A bitmap's file and information headers: its size, depth and format.
+bitmaps=0
 for file in "$work"/linux-reports/*/.bmp; do
+    [[ -f $file ]] || continue
+    bitmaps=$((bitmaps + 1))
     other=$work/windows-reports/${file#"$work"/linux-reports/}
-    if ! cmp -s <(head -c 54 "$file") <(head -c 54 "$other"); then
+    if [[ ! -f $other ]] || ! cmp -s <(head -c 54 "$file") <(head -c 54 "$other"); then
         failed=$((failed + 1))
         echo "DIFFERS: the graph's bitmap header, ${file#"$work"/linux-reports/}"
     fi
 done
-echo "$reports report files and the graph's bitmaps compared"
-((reports == 12 && failed == 0))
+echo "$reports report files and $bitmaps of the graph's bitmaps compared"
+((commands > 0 && reports == 12 && bitmaps == 2 && failed == 0))
