@@ -7,20 +7,34 @@
 
 namespace models {
 
+namespace {
+
+// Neumaier's compensated sum ("Rundungsfehleranalyse einiger Verfahren zur Summation endlicher
+// Summen", ZAMM 54, 1974): within a rounding or two of the exact sum, whatever the count.
+double compensatedSum(std::span<const double> values) {
+    double sum = 0;
+    double compensation = 0;
+    for (const double value : values) {
+        const double total = sum + value;
+        if (std::abs(sum) >= std::abs(value))
+            compensation += (sum - total) + value;
+        else
+            compensation += (value - total) + sum;
+        sum = total;
+    }
+    return sum + compensation;
+}
+
+} // namespace
+
 SampleMoments blockMoments(std::span<const double> samples) {
     SampleMoments moments;
     if (samples.empty())
         return moments;
-    double sum = 0;
-    moments.minimum = samples.front();
-    moments.maximum = samples.front();
-    for (const double sample : samples) {
-        sum += sample;
-        moments.minimum = std::min(moments.minimum, sample);
-        moments.maximum = std::max(moments.maximum, sample);
-    }
+    moments.minimum = *std::min_element(samples.begin(), samples.end());
+    moments.maximum = *std::max_element(samples.begin(), samples.end());
     moments.count = samples.size();
-    moments.mean = sum / static_cast<double>(moments.count);
+    moments.mean = compensatedSum(samples) / static_cast<double>(moments.count);
     for (const double sample : samples) {
         const double deviation = sample - moments.mean;
         moments.squaredDeviations += deviation * deviation;

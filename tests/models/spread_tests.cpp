@@ -303,7 +303,7 @@ TEST(SpreadRun, FixedSeedGivesTheScriptsStatisticsAndPinnedBits) {
     for (std::size_t i = 0; i < values.size(); ++i)
         EXPECT_NEAR(values[i], referenceOffsetSpread[i], 1e-13 * referenceOffsetSpread[i]) << i;
     // This build's bits, the same on every platform and thread count.
-    EXPECT_EQ(s.mean, 0x1.4c924b9775e7dp-3);
+    EXPECT_EQ(s.mean, 0x1.4c924b9775e91p-3);
     EXPECT_EQ(s.percentile97, 0x1.23b814f407044p-1);
 }
 
