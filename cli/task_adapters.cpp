@@ -3,6 +3,7 @@
 #include "cli/task_adapters.h"
 
 #include "cli/joint_commands.h"
+#include "cli/spread_command.h"
 
 #include "tasks/calculation_runs.h"
 #include "tasks/messages.h"
@@ -227,6 +228,7 @@ constexpr std::array taskRuns{
                 [](const OptionTexts& options, std::string_view separator) {
                     return runJointCommand("joint-solve", options, separator);
                 }},
+    TaskCommand{"spread", runSpreadCommand},
 };
 
 constexpr std::array curveReads{
