@@ -11,14 +11,14 @@
 namespace tasks::angular_calculation {
 
 using Input = AngularFieldTexts;
-inline constexpr std::array fields{
+inline constexpr auto fields = std::to_array<Field<Input>>({
     Field<Input>{{"angle", "УГОЛ", "0", "угол рассогласования, градусы"}, &Input::angle},
     Field<Input>{options::mediumIndex, &Input::medium},
     Field<Input>{options::coreIndex, &Input::core},
     Field<Input>{options::claddingIndex, &Input::cladding},
-};
-inline constexpr std::array fieldOptions = optionsOf(fields);
-inline constexpr std::array flags{options::valueFlag};
+});
+inline constexpr auto fieldOptions = optionsOf(fields);
+inline constexpr auto flags = std::to_array<TaskOption>({options::valueFlag});
 
 CommandOutcome command(const OptionValues& options, std::string_view separator);
 CurveSource curve(const OptionValues& options, std::string_view separator);

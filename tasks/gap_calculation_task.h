@@ -11,16 +11,16 @@
 namespace tasks::gap_calculation {
 
 using Input = GapFieldTexts;
-inline constexpr std::array fields{
+inline constexpr auto fields = std::to_array<Field<Input>>({
     Field<Input>{options::mediumIndex, &Input::medium},
     Field<Input>{options::coreIndex, &Input::core},
     Field<Input>{{"gap", "Z", "0", "расстояние между торцами, мкм"}, &Input::gap},
     Field<Input>{options::radius, &Input::radius},
     Field<Input>{options::claddingIndex, &Input::cladding},
     Field<Input>{options::gapKind},
-};
-inline constexpr std::array fieldOptions = optionsOf(fields);
-inline constexpr std::array flags{options::valueFlag};
+});
+inline constexpr auto fieldOptions = optionsOf(fields);
+inline constexpr auto flags = std::to_array<TaskOption>({options::valueFlag});
 
 CommandOutcome command(const OptionValues& options, std::string_view separator);
 CurveSource curve(const OptionValues& options, std::string_view separator);

@@ -11,14 +11,14 @@
 namespace tasks::gap_parameter {
 
 using Input = GapParameterTexts;
-inline constexpr std::array fields{
+inline constexpr auto fields = std::to_array<Field<Input>>({
     Field<Input>{options::wholeAttenuation, &Input::attenuation},
     Field<Input>{options::mediumIndex, &Input::medium},
     Field<Input>{options::coreIndex, &Input::core},
     Field<Input>{options::claddingIndex, &Input::cladding},
     Field<Input>{options::pickedRadius},
-};
-inline constexpr std::array fieldOptions = optionsOf(fields);
+});
+inline constexpr auto fieldOptions = optionsOf(fields);
 
 CommandOutcome command(const OptionValues& options, std::string_view separator);
 

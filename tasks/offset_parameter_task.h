@@ -11,12 +11,12 @@
 namespace tasks::offset_parameter {
 
 using Input = OffsetInput;
-inline constexpr std::array fields{
+inline constexpr auto fields = std::to_array<Field<Input>>({
     Field<Input>{options::wholeAttenuation, &Input::attenuation},
     Field<Input>{options::radialKind},
     Field<Input>{options::pickedRadius, &Input::radius},
-};
-inline constexpr std::array fieldOptions = optionsOf(fields);
+});
+inline constexpr auto fieldOptions = optionsOf(fields);
 
 CommandOutcome command(const OptionValues& options, std::string_view separator);
 

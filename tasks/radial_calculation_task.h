@@ -11,17 +11,17 @@
 namespace tasks::radial_calculation {
 
 using Input = RadialFieldTexts;
-inline constexpr std::array fields{
+inline constexpr auto fields = std::to_array<Field<Input>>({
     Field<Input>{options::radius, &Input::radius},
     Field<Input>{{"offset", "X", "0", "смещение, мкм"}, &Input::offset},
     Field<Input>{options::radialKind},
-};
-inline constexpr std::array fieldOptions = optionsOf(fields);
-inline constexpr std::array flags{
+});
+inline constexpr auto fieldOptions = optionsOf(fields);
+inline constexpr auto flags = std::to_array<TaskOption>({
     options::valueFlag,
     TaskOption{"efficiency", "", "",
                "вместо отчёта — коэффициент эффективности совмещения, как его показывает окно"},
-};
+});
 
 CommandOutcome command(const OptionValues& options, std::string_view separator);
 CurveSource curve(const OptionValues& options, std::string_view separator);

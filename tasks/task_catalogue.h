@@ -54,7 +54,7 @@ struct TaskEntry : TaskDescriptor {
 
 namespace catalogue {
 
-inline constexpr std::array entries{
+inline constexpr auto entries = std::to_array<TaskEntry>({
     TaskEntry{radial_calculation::descriptor, TaskId::RadialCalculation, Problem::Direct,
               Misalignment::Radial},
     TaskEntry{gap_calculation::descriptor, TaskId::GapCalculation, Problem::Direct,
@@ -66,7 +66,7 @@ inline constexpr std::array entries{
     TaskEntry{gap_parameter::descriptor, TaskId::GapParameter, Problem::Inverse, Misalignment::Gap},
     TaskEntry{tilt_parameter::descriptor, TaskId::TiltParameter, Problem::Inverse,
               Misalignment::Angular},
-};
+});
 
 static_assert(
     [] {

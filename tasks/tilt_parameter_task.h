@@ -11,15 +11,15 @@ namespace tasks::tilt_parameter {
 
 using Input = TiltFieldTexts;
 // The tilt window reads the indices as whole numbers; its list starts with an empty text.
-inline constexpr std::array fields{
+inline constexpr auto fields = std::to_array<Field<Input>>({
     Field<Input>{{"attenuation", "ДБ", "",
                   "затухание, дБ: одно из 50 значений списка (0.1 .. 5) или любое число"},
                  &Input::attenuation},
     Field<Input>{options::mediumIndex, &Input::medium},
     Field<Input>{options::coreIndex, &Input::core},
     Field<Input>{options::claddingIndex, &Input::cladding},
-};
-inline constexpr std::array fieldOptions = optionsOf(fields);
+});
+inline constexpr auto fieldOptions = optionsOf(fields);
 
 CommandOutcome command(const OptionValues& options, std::string_view separator);
 
