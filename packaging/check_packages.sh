@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Checks the two Debian packages scripts/package.sh built: lintian --pedantic reports nothing
+# Checks the three Debian packages scripts/package.sh built: lintian --pedantic reports nothing
 # that is not overridden with its reason (no E:, W:, I: or P: line), the packaged menu entry and
 # metainfo pass their validators, and attenuator-cli needs no Qt package, not even through its
 # dependencies' dependencies.   check_packages.sh PACKAGE_FOLDER
@@ -16,10 +16,12 @@ fail() {
 
 cli_deb=$(find "$folder" -maxdepth 1 -name 'attenuator-cli_*.deb')
 gui_deb=$(find "$folder" -maxdepth 1 -name 'attenuator_*.deb')
-[[ -f $cli_deb && -f $gui_deb ]] || fail "no attenuator-cli and attenuator .deb in $folder"
+python_deb=$(find "$folder" -maxdepth 1 -name 'python3-attenuator_*.deb')
+[[ -f $cli_deb && -f $gui_deb && -f $python_deb ]] ||
+    fail "no attenuator-cli, attenuator and python3-attenuator .deb in $folder"
 
 # Root's lintian warns that it runs as root: that line is not about the packages.
-lintian --pedantic --display-info --show-overrides "$cli_deb" "$gui_deb" 2>&1 |
+lintian --pedantic --display-info --show-overrides "$cli_deb" "$gui_deb" "$python_deb" 2>&1 |
     grep -v '^running with root privileges' >"$work/lintian" || true
 if grep -E '^[EWIPX]: ' "$work/lintian"; then
     fail "lintian --pedantic (above)"
