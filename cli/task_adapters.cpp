@@ -2,20 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/task_adapters.h"
 
+#include "cli/joint_commands.h"
 #include "tasks/task_catalogue.h"
 
-#include <stdexcept>
 #include <string>
 
 namespace cli {
 
 namespace {
 
-const tasks::TaskEntry& taskNamed(std::string_view command) {
+// The task of the catalogue with this command; none for the single-mode joint's.
+const tasks::TaskEntry* taskNamed(std::string_view command) {
     for (const tasks::TaskEntry& entry : tasks::taskCatalogue())
         if (entry.command == command)
-            return entry;
-    throw std::logic_error("no command " + std::string(command));
+            return &entry;
+    return nullptr;
 }
 
 // An option's value the task refuses is a usage error of the command line.
@@ -30,12 +31,16 @@ template <typename Read> auto readingOptions(const Read& read) {
 } // namespace
 
 Outcome runTask(std::string_view name, const OptionTexts& options, std::string_view separator) {
-    return readingOptions([&] { return taskNamed(name).run(options, separator); });
+    if (const tasks::TaskEntry* task = taskNamed(name))
+        return readingOptions([&] { return task->run(options, separator); });
+    return runJointCommand(name, options, separator);
 }
 
 tasks::CurveSource readCurve(std::string_view name, const OptionTexts& options,
                              std::string_view separator) {
-    return readingOptions([&] { return taskNamed(name).readCurve(options, separator); });
+    if (const tasks::TaskEntry* task = taskNamed(name))
+        return readingOptions([&] { return task->readCurve(options, separator); });
+    return readJointCurve(options, separator);
 }
 
 } // namespace cli
