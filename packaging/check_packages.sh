@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Checks the two Debian packages scripts/package.sh built: lintian --pedantic reports nothing
-# that is not overridden with its reason (no E:, W:, I: or P: line), the packaged menu entry and
+# Checks the two Debian packages scripts/package.sh built: lintian --pedantic exits with 0 and
+# reports nothing that is not overridden with its reason (no E:, W:, I: or P: line), the packaged menu entry and
 # metainfo pass their validators, and attenuator-cli needs no Qt package, not even through its
 # dependencies' dependencies.   check_packages.sh PACKAGE_FOLDER
 set -euo pipefail
@@ -18,11 +18,15 @@ cli_deb=$(find "$folder" -maxdepth 1 -name 'attenuator-cli_*.deb')
 gui_deb=$(find "$folder" -maxdepth 1 -name 'attenuator_*.deb')
 [[ -f $cli_deb && -f $gui_deb ]] || fail "no attenuator-cli and attenuator .deb in $folder"
 
-# Root's lintian warns that it runs as root: that line is not about the packages.
-lintian --pedantic --display-info --show-overrides "$cli_deb" "$gui_deb" 2>&1 |
-    grep -v '^running with root privileges' >"$work/lintian" || true
-if grep -E '^[EWIPX]: ' "$work/lintian"; then
-    fail "lintian --pedantic (above)"
+# lintian's own status decides: 0 when it checked them and found nothing that is not overridden,
+# else its report is shown. A tag line in a report with status 0 fails too.
+command -v lintian >/dev/null || fail "lintian is not installed"
+lintian_status=0
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$cli_deb" "$gui_deb" \
+    >"$work/lintian" 2>&1 || lintian_status=$?
+if ((lintian_status != 0)) || grep -qE '^[EWIPX]: ' "$work/lintian"; then
+    cat "$work/lintian" >&2
+    fail "lintian --pedantic exited with $lintian_status (its report above)"
 fi
 
 dpkg-deb --extract "$gui_deb" "$work/attenuator"
