@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sets up and builds, then starts the program from the project folder (help/ is found there).
+# Sets up and builds, then starts the program (its help is found beside it, in build/app/help/).
 # Installs only what building and running need; a first build leaves the tests out (scripts/test.sh
 # adds them).
 set -euo pipefail
