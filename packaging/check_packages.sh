@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Checks the two Debian packages scripts/package.sh built: lintian --pedantic exits with 0 and
-# reports nothing that is not overridden with its reason (no E:, W:, I: or P: line), the packaged menu entry and
-# metainfo pass their validators, and attenuator-cli needs no Qt package, not even through its
-# dependencies' dependencies.   check_packages.sh PACKAGE_FOLDER
+# Checks the two Debian packages scripts/package.sh built, or the source package and binary
+# packages of scripts/source_package.sh (lintian on its .changes): lintian --pedantic exits
+# with 0 and reports nothing that is not overridden with its reason (no E:, W:, I: or P: line),
+# the packaged menu entry and metainfo pass their validators, and attenuator-cli needs no Qt
+# package, not even through its dependencies' dependencies.   check_packages.sh PACKAGE_FOLDER
 set -euo pipefail
 folder=$1
 work=$(mktemp -d)
@@ -22,7 +23,10 @@ gui_deb=$(find "$folder" -maxdepth 1 -name 'attenuator_*.deb')
 # else its report is shown. A tag line in a report with status 0 fails too.
 command -v lintian >/dev/null || fail "lintian is not installed"
 lintian_status=0
-lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$cli_deb" "$gui_deb" \
+# A source package's build is checked through its .changes: the source and every .deb of it.
+mapfile -t checked < <(find "$folder" -maxdepth 1 -name '*.changes')
+((${#checked[@]} > 0)) || checked=("$cli_deb" "$gui_deb")
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic "${checked[@]}" \
     >"$work/lintian" 2>&1 || lintian_status=$?
 if ((lintian_status != 0)) || grep -qE '^[EWIPX]: ' "$work/lintian"; then
     cat "$work/lintian" >&2
