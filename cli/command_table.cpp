@@ -100,6 +100,22 @@ std::span<const OptionEntry> commonOptions() {
     return common;
 }
 
+std::vector<std::string> commandNames() {
+    std::vector<std::string> names;
+    for (const CommandEntry& entry : taskCommands())
+        names.emplace_back(entry.name);
+    names.emplace_back(curveWord);
+    names.emplace_back(batchCommand().name);
+    return names;
+}
+
+std::vector<std::string> curveNames() {
+    std::vector<std::string> names;
+    for (const CommandEntry& entry : curveCommands())
+        names.emplace_back(entry.name);
+    return names;
+}
+
 std::string_view programName() {
     return "attenuator-cli";
 }

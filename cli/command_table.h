@@ -7,7 +7,9 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace cli {
 
@@ -38,6 +40,13 @@ std::span<const CommandEntry> curveCommands();
 const CommandEntry& batchCommand();
 // The options every command takes.
 std::span<const OptionEntry> commonOptions();
+
+// The word before a curve's name.
+inline constexpr std::string_view curveWord = "curve";
+// What may stand first: the task commands, "curve" and batch.
+std::vector<std::string> commandNames();
+// The curves' names, in the order of curveCommands().
+std::vector<std::string> curveNames();
 
 std::string_view programName();
 std::string_view programSummary();
