@@ -146,10 +146,9 @@ std::string csvText(const toolkit::Chart& chart) {
 }
 
 std::string plainCsvText(const toolkit::Chart& chart) {
-    return styledTable(chart, {.columnSeparator = ',',
-                               .lineEnd = "\r\n",
-                               .decimalSeparator = ".",
-                               .plainTitles = true});
+    return styledTable(
+        chart,
+        {.columnSeparator = ',', .lineEnd = "\r\n", .decimalSeparator = ".", .plainTitles = true});
 }
 
 QByteArray pngBytes(const toolkit::Chart& chart, qreal pixelRatio) {

@@ -113,7 +113,7 @@ TEST_P(CurveWriterBlocks, HandsOverBoundedBlocksThatJoinToEveryLine) {
     const bool csv = GetParam() == tasks::CurveFormat::Csv;
     const bool plainCsv = GetParam() == tasks::CurveFormat::PlainCsv;
     std::string expected =
-        csv        ? std::string(tasks::csvByteOrderMark) + "Смещение, мкм;Затухание, дБ\r\n"
+        csv ? std::string(tasks::csvByteOrderMark) + "Смещение, мкм;Затухание, дБ\r\n"
         : plainCsv ? "Смещение (мкм),Затухание (дБ)\r\n"
                    : "";
     for (std::size_t index = 0; index < x.size(); ++index) {
