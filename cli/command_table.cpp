@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/command_table.h"
 
+#include "cli/joint_commands.h"
+
 #include "tasks/task_catalogue.h"
 
 #include <array>
@@ -33,7 +35,7 @@ std::vector<OptionEntry> optionsOf(std::span<const tasks::TaskOption> options) {
 }
 
 // The commands made from the catalogue of tasks: a command per task, in its order, and a curve
-// per graph request, named after its task's command.
+// per graph request, named after its task's command; then the single-mode joint's.
 struct DerivedCommands {
     std::vector<std::vector<OptionEntry>> fields;
     std::vector<std::vector<OptionEntry>> flags;
@@ -53,6 +55,9 @@ struct DerivedCommands {
                 curves.push_back(
                     {task.command, task.curveSummary, fields[index], csvOption, task.curveExample});
         }
+        for (const CommandEntry& joint : jointCommands())
+            commands.push_back(joint);
+        curves.push_back(jointCurveCommand());
     }
 };
 

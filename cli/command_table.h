@@ -32,9 +32,9 @@ struct CommandEntry {
     std::string_view example;
 };
 
-// The six task commands, in the order of the windows.
+// The six task commands, in the order of the windows, then joint and joint-solve.
 std::span<const CommandEntry> taskCommands();
-// The three curves of "curve", named after their windows' commands.
+// The three curves of "curve", named after their windows' commands, then "joint".
 std::span<const CommandEntry> curveCommands();
 // "batch [FILE]": command lines of the other commands, one a line.
 const CommandEntry& batchCommand();

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/task_adapters.h"
 
+#include "cli/joint_commands.h"
+
 #include "tasks/calculation_runs.h"
 #include "tasks/messages.h"
 #include "tasks/parameter_runs.h"
@@ -211,15 +213,27 @@ struct CurveCommand {
 };
 
 constexpr std::array taskRuns{
-    TaskCommand{"radial", radial},      TaskCommand{"gap", gap},
-    TaskCommand{"angular", angular},    TaskCommand{"offset", offset},
-    TaskCommand{"gap-table", gapTable}, TaskCommand{"tilt", tilt},
+    TaskCommand{"radial", radial},
+    TaskCommand{"gap", gap},
+    TaskCommand{"angular", angular},
+    TaskCommand{"offset", offset},
+    TaskCommand{"gap-table", gapTable},
+    TaskCommand{"tilt", tilt},
+    TaskCommand{"joint",
+                [](const OptionTexts& options, std::string_view separator) {
+                    return runJointCommand("joint", options, separator);
+                }},
+    TaskCommand{"joint-solve",
+                [](const OptionTexts& options, std::string_view separator) {
+                    return runJointCommand("joint-solve", options, separator);
+                }},
 };
 
 constexpr std::array curveReads{
     CurveCommand{"radial", radialCurve},
     CurveCommand{"gap", gapCurve},
     CurveCommand{"angular", angularCurve},
+    CurveCommand{"joint", readJointCurve},
 };
 
 template <typename Entries> const auto& named(const Entries& entries, std::string_view name) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Checks the two Debian packages scripts/package.sh built, or the source package and binary
+# Checks the three Debian packages scripts/package.sh built, or the source package and binary
 # packages of scripts/source_package.sh (lintian on its .changes): lintian --pedantic exits
 # with 0 and reports nothing that is not overridden with its reason (no E:, W:, I: or P: line),
 # the packaged menu entry and metainfo pass their validators, and attenuator-cli needs no Qt
@@ -17,7 +17,9 @@ fail() {
 
 cli_deb=$(find "$folder" -maxdepth 1 -name 'attenuator-cli_*.deb')
 gui_deb=$(find "$folder" -maxdepth 1 -name 'attenuator_*.deb')
-[[ -f $cli_deb && -f $gui_deb ]] || fail "no attenuator-cli and attenuator .deb in $folder"
+python_deb=$(find "$folder" -maxdepth 1 -name 'python3-attenuator_*.deb')
+[[ -f $cli_deb && -f $gui_deb && -f $python_deb ]] ||
+    fail "no attenuator-cli, attenuator and python3-attenuator .deb in $folder"
 
 # lintian's own status decides: 0 when it checked them and found nothing that is not overridden,
 # else its report is shown. A tag line in a report with status 0 fails too.
@@ -25,7 +27,7 @@ command -v lintian >/dev/null || fail "lintian is not installed"
 lintian_status=0
 # A source package's build is checked through its .changes: the source and every .deb of it.
 mapfile -t checked < <(find "$folder" -maxdepth 1 -name '*.changes')
-((${#checked[@]} > 0)) || checked=("$cli_deb" "$gui_deb")
+((${#checked[@]} > 0)) || checked=("$cli_deb" "$gui_deb" "$python_deb")
 lintian --pedantic --display-info --fail-on error,warning,info,pedantic "${checked[@]}" \
     >"$work/lintian" 2>&1 || lintian_status=$?
 if ((lintian_status != 0)) || grep -qE '^[EWIPX]: ' "$work/lintian"; then

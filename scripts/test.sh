@@ -6,5 +6,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install_packages.sh build test
-scripts/setup.sh -DATTENUATOR_BUILD_TESTS=ON -DATTENUATOR_BUILD_BENCHMARKS=ON "$@"
+scripts/setup.sh -DATTENUATOR_BUILD_TESTS=ON -DATTENUATOR_BUILD_BENCHMARKS=ON \
+    -DATTENUATOR_BUILD_PYTHON=ON "$@"
 ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "$(nproc)"

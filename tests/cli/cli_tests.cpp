@@ -393,7 +393,7 @@ const CliCase cliCases[] = {
      .status = 2},
     {.name = "curve without its source",
      .arguments = {"curve"},
-     .err = "attenuator-cli: не указана кривая: radial, gap или angular\nСправка: "
+     .err = "attenuator-cli: не указана кривая: radial, gap, angular или joint\nСправка: "
             "attenuator-cli --help\n",
      .status = 2},
     {.name = "report of a single value",
