@@ -372,4 +372,40 @@ std::vector<SpectrumRow> jointSpectrum(const SingleModeJoint& joint) {
     return rows;
 }
 
+MatingAttenuation::MatingAttenuation(const SingleModeJoint& joint)
+    : wavelength_(joint.wavelength)
+    , wavenumber_(0)
+    , fresnelLoss_(0) {
+    const JointEvaluator checked(joint);
+    SingleModeJoint acrossGap = joint;
+    acrossGap.gap = 1;
+    fresnelLoss_ = fresnelLoss(acrossGap);
+    wavenumber_ = 2 * pi * joint.mediumIndex / (joint.wavelength * micrometresPerNanometre);
+}
+
+double MatingAttenuation::operator()(const JointMating& mating) const {
+    SingleModeJoint geometry;
+    geometry.offsetX = mating.offsetX;
+    geometry.offsetY = mating.offsetY;
+    geometry.gap = mating.gap;
+    geometry.tiltX = mating.tiltX;
+    geometry.tiltY = mating.tiltY;
+    checkGeometry(geometry);
+    const double firstRadius =
+        modeFieldRadius(ModeFieldDiameter{mating.firstDiameter}, wavelength_).radius;
+    const double secondRadius =
+        modeFieldRadius(ModeFieldDiameter{mating.secondDiameter}, wavelength_).radius;
+    const double loss = -decibelsPerNeper * logOverlapEfficiency({
+                                                .k = wavenumber_,
+                                                .w1 = firstRadius,
+                                                .w2 = secondRadius,
+                                                .dx = mating.offsetX,
+                                                .dy = mating.offsetY,
+                                                .z = mating.gap,
+                                                .thetaX = mating.tiltX * radiansPerDegree,
+                                                .thetaY = mating.tiltY * radiansPerDegree,
+                                            });
+    return mating.gap > 0 ? loss + fresnelLoss_ : loss;
+}
+
 } // namespace models

@@ -154,4 +154,33 @@ struct SpectrumRow {
 
 std::vector<SpectrumRow> jointSpectrum(const SingleModeJoint& joint);
 
+// One mating of a batch: what differs from pair to pair (µm, degrees).
+struct JointMating {
+    double firstDiameter;
+    double secondDiameter;
+    double offsetX;
+    double offsetY;
+    double gap;
+    double tiltX;
+    double tiltY;
+};
+
+// The attenuations of many matings of one joint's wavelength, medium and reflections: the joint
+// is checked once, a mating only in what it sets. Each attenuation has the bits jointLoss gives
+// the joint with the mating's values.
+class MatingAttenuation {
+public:
+    // Raises JointInputError for a joint out of range.
+    explicit MatingAttenuation(const SingleModeJoint& joint);
+
+    // Raises JointInputError for a value out of range, with jointLoss's message.
+    double operator()(const JointMating& mating) const;
+
+private:
+    double wavelength_; // nm
+    double wavenumber_; // k, 1/µm
+    // −10·lg T, applied across a gap.
+    double fresnelLoss_;
+};
+
 } // namespace models
