@@ -6,6 +6,8 @@
 // file replaced, in its own folder.
 #include "core/atomic_file.h"
 
+#include "core/system_reason.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -68,23 +70,6 @@ std::optional<std::wstring> finalName(HANDLE file) {
         }
         name.resize(length);
     }
-}
-
-// The system's message for an error code (GetLastError) in the user's language.
-std::string systemReason(DWORD error) {
-    wchar_t* text = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    if (length == 0)
-        return "Код ошибки " + std::to_string(error);
-    std::wstring_view message(text, length);
-    while (!message.empty() &&
-           (message.back() == L'\n' || message.back() == L'\r' || message.back() == L' '))
-        message.remove_suffix(1);
-    std::string reason = utf8(message);
-    LocalFree(text);
-    return reason;
 }
 
 [[noreturn]] void failToCreate(const std::string& path, DWORD error) {
@@ -243,6 +228,22 @@ private:
 };
 
 } // namespace
+
+std::string systemReason(unsigned long error) {
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    if (length == 0)
+        return "Код ошибки " + std::to_string(error);
+    std::wstring_view message(text, length);
+    while (!message.empty() &&
+           (message.back() == L'\n' || message.back() == L'\r' || message.back() == L' '))
+        message.remove_suffix(1);
+    std::string reason = utf8(message);
+    LocalFree(text);
+    return reason;
+}
 
 void writeFileAtomically(const std::string& path, const ByteSource& bytes) {
     if (path.find('\0') != std::string::npos)
