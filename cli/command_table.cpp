@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/command_table.h"
 
+#include "cli/joint_commands.h"
+
 #include "tasks/task_catalogue.h"
 
 #include <array>
@@ -13,7 +15,9 @@ namespace {
 
 constexpr std::array csvOption{
     OptionEntry{"csv", "", "",
-                "данные для электронной таблицы (CSV, UTF-8 с BOM, заголовок — подписи осей)"},
+                "данные CSV (RFC 4180): «,» между столбцами, «.» в числах, без BOM, заголовок — "
+                "подписи осей без запятых; с --as-window — CSV для электронной таблицы, как "
+                "экспорт окна графика"},
 };
 
 OptionEntry optionOf(const tasks::TaskOption& option) {
@@ -31,7 +35,7 @@ std::vector<OptionEntry> optionsOf(std::span<const tasks::TaskOption> options) {
 }
 
 // The commands made from the catalogue of tasks: a command per task, in its order, and a curve
-// per graph request, named after its task's command.
+// per graph request, named after its task's command; then the single-mode joint's.
 struct DerivedCommands {
     std::vector<std::vector<OptionEntry>> fields;
     std::vector<std::vector<OptionEntry>> flags;
@@ -51,6 +55,9 @@ struct DerivedCommands {
                 curves.push_back(
                     {task.command, task.curveSummary, fields[index], csvOption, task.curveExample});
         }
+        for (const CommandEntry& joint : jointCommands())
+            commands.push_back(joint);
+        curves.push_back(jointCurveCommand());
     }
 };
 
@@ -70,9 +77,13 @@ constexpr CommandEntry batch{
     "attenuator-cli batch развёртка.txt"};
 
 constexpr std::array common{
+    OptionEntry{"as-window", "", "",
+                "как в окне: десятичный разделитель локали пользователя (или --separator), "
+                "слова окна («полное затухание»), с --csv — CSV для электронной таблицы (BOM, "
+                "«;» между столбцами при десятичной запятой)"},
     OptionEntry{"separator", "РАЗДЕЛИТЕЛЬ", "",
-                "десятичный разделитель ввода и вывода: . или , (по умолчанию — из локали "
-                "пользователя, как в окнах)"},
+                "с --as-window: десятичный разделитель ввода и вывода, . или , (по умолчанию — "
+                "из локали пользователя, как в окнах)"},
     OptionEntry{"report", "", "",
                 "байты файла отчёта, как их пишет окно сохранения (Windows-1251, CR LF); без "
                 "него — UTF-8 и LF"},

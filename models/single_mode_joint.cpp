@@ -69,7 +69,14 @@ double logOverlapEfficiency(const OverlapGeometry& g) {
     const double numeratorImaginary = -4 * a2 * g.k * (g.dx * g.thetaX + g.dy * g.thetaY);
     const double realX = (numeratorReal * p + numeratorImaginary * q) / (4 * sumSquare) -
                          a2 * (g.dx * g.dx + g.dy * g.dy);
-    const double logEfficiency = 2 * realX + portableLog(4 / (beamSquare * w2Square * sumSquare));
+    // 4 / (w(z)²·w2²·|a1 + a2|²) from the ratio t = w(z)/w2, so that equal fields give 1 exactly:
+    // w(z)·w2·(a1 + a2) = t + 1/t + i·q·w(z)·w2.
+    const double beam = std::sqrt(beamSquare);
+    const double ratio = beam / g.w2;
+    const double ratioSum = ratio + 1 / ratio;
+    const double scaledImaginary = q * beam * g.w2;
+    const double normalisation = 4 / (ratioSum * ratioSum + scaledImaginary * scaledImaginary);
+    const double logEfficiency = 2 * realX + portableLog(normalisation);
     // The overlap of two normalised fields passes at most all: a rounding above 0 is 0.
     return std::min(logEfficiency, 0.0);
 }
