@@ -47,7 +47,7 @@ InputFile InputFile::standardInput() {
 InputFile InputFile::open(const std::string& path) {
     const HANDLE file =
         CreateFileW(wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         throw ReadError(systemReason(GetLastError()));
     return InputFile(std::unique_ptr<Handle>(new Handle{.file = file, .owned = true}));
