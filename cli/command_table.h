@@ -5,6 +5,8 @@
 // The commands of attenuator-cli and their options: one table that the option parser, the
 // --help text and the manual page are all made from.
 
+#include "tasks/task_descriptor.h"
+
 #include <array>
 #include <span>
 #include <string>
@@ -13,8 +15,7 @@
 
 namespace cli {
 
-// The names of the axial gap window's two kinds, in the order of its list, besides its texts.
-inline constexpr std::array<std::string_view, 2> gapKindNames{"single", "multi"};
+using tasks::gapKindNames;
 
 struct OptionEntry {
     std::string_view name;         // without the leading "--"
@@ -32,7 +33,7 @@ struct CommandEntry {
     std::string_view example;
 };
 
-// The six task commands, in the order of the windows, then joint and joint-solve.
+// The six task commands, in the order of the windows, then joint, joint-solve and spread.
 std::span<const CommandEntry> taskCommands();
 // The three curves of "curve", named after their windows' commands, then "joint".
 std::span<const CommandEntry> curveCommands();

@@ -6,7 +6,7 @@
 // its run and the two ways it fails.
 
 #include "cli/command_table.h"
-#include "tasks/run_outcome.h"
+#include "tasks/task_descriptor.h"
 
 #include <algorithm>
 #include <optional>
@@ -25,15 +25,15 @@ public:
 
 // What a window shows in a message box of its own, or refuses silently, or its error box:
 // written as it stands.
-struct Notice {
-    std::string text;
-};
+using Notice = tasks::CommandNotice;
+// What a command prints, and the report buffer it leaves when it writes one.
+using Outcome = tasks::CommandOutcome;
 
 constexpr std::string_view noReportRefusal =
     "--report: эта команда с этими параметрами не пишет отчёт";
 
 // The texts of one command's options, each preset to its window's initial text.
-class OptionTexts {
+class OptionTexts final : public tasks::OptionValues {
 public:
     struct Slot {
         const OptionEntry* entry;
@@ -44,8 +44,8 @@ public:
     void add(const OptionEntry& entry) {
         slots_.push_back({.entry = &entry, .text = std::string(entry.defaultValue)});
     }
-    const std::string& text(std::string_view name) const { return slot(name).text; }
-    bool given(std::string_view name) const { return slot(name).given; }
+    const std::string& text(std::string_view name) const override { return slot(name).text; }
+    bool given(std::string_view name) const override { return slot(name).given; }
 
     bool offers(std::string_view name) const {
         return std::any_of(slots_.begin(), slots_.end(),
@@ -69,12 +69,6 @@ private:
     }
 
     std::vector<Slot> slots_;
-};
-
-// What a command prints, and the report buffer it leaves when it writes one.
-struct Outcome {
-    tasks::Lines lines = {};
-    std::optional<tasks::Lines> report = {};
 };
 
 } // namespace cli

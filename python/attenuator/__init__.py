@@ -21,6 +21,7 @@ Direct problems: radial, gap_multimode, gap_single_mode, angular.
 Inverse problems: radial_offset, gap_distance, tilt_angle.
 Loss curves, as the graph window draws them: radial_curve, gap_multimode_curve,
 gap_single_mode_curve, angular_curve.
+The single-mode joint (Gaussian mode fields, Marcuse 1977): joint, joint_spectrum.
 Texts: format.
 """
 
@@ -41,6 +42,8 @@ __all__ = [
     "gap_multimode_curve",
     "gap_single_mode_curve",
     "angular_curve",
+    "joint",
+    "joint_spectrum",
     "format",
 ]
 
@@ -221,6 +224,70 @@ angular_curve.__doc__ = (
     """
     + _CURVE_RETURNS
 )
+
+
+_JOINT_FIBRES = {"standard": 0, "one diameter": 1, "two diameters": 2, "core": 3}
+
+
+def _joint_arguments(wavelength, mfd, mfd2, core_radius, na, medium, offset, gap, tilt,
+                     fresnel):
+    """The joint's ten numbers (nan where not given), its fibres' form and whether the
+    reflections count."""
+    if mfd2 is not None and mfd is None:
+        raise ValueError("mfd2 needs mfd: the first fibre's mode field diameter")
+    if (core_radius is None) != (na is None):
+        raise ValueError("core_radius and na go together")
+    if mfd is not None and core_radius is not None:
+        raise ValueError("a fibre is given by mfd or by core_radius and na, not by both")
+    if mfd2 is not None:
+        fibres = "two diameters"
+    elif mfd is not None:
+        fibres = "one diameter"
+    elif core_radius is not None:
+        fibres = "core"
+    else:
+        fibres = "standard"
+    numbers = [wavelength, mfd, mfd2, core_radius, na, medium, offset, gap, tilt, fresnel]
+    numbers = [_np.nan if number is None else number for number in numbers]
+    return numbers, _JOINT_FIBRES[fibres], fresnel is not None
+
+
+def joint(*, wavelength=1550, mfd=None, mfd2=None, core_radius=None, na=None, medium=1,
+          offset=0, gap=0, tilt=0, fresnel=None, errors="nan"):
+    """Single-mode joint: (coupling efficiency, attenuation in dB) of two Gaussian mode fields.
+
+    wavelength: λ, nm (100 to 100000); the fibres: mfd, the mode field diameter of both in µm
+    (1 to 1000), with mfd2 the second fibre's; or core_radius in µm and na, both fibres'
+    step-index core by Marcuse's w/a = 0.65 + 1.619 V^-1.5 + 2.879 V^-6 (close to the exact
+    mode for 0.8 < V < 2.5); neither: the standard G.652 fibre's equivalent (a = 4.1 µm,
+    NA = 0.12). medium: n0 of the gap (1 to 5); offset: µm; gap: z, µm; tilt: degrees, in the
+    plane of the offset (θ > 0 turns the second fibre away on the offset's side); fresnel: n1
+    of the cores, for the reflections at both faces across a gap (none: no reflection loss).
+    Every number may be an array; nan where the model refuses an input, with its message.
+    """
+    numbers, fibres, with_fresnel = _joint_arguments(
+        wavelength, mfd, mfd2, core_radius, na, medium, offset, gap, tilt, fresnel)
+    return _points(
+        lambda *flat: _attenuator.joint(*flat[:-1], fibres, with_fresnel, flat[-1]),
+        numbers, errors)
+
+
+def joint_spectrum(*, mfd=None, mfd2=None, core_radius=None, na=None, medium=1, offset=0,
+                   gap=0, tilt=0, fresnel=None, errors="nan"):
+    """The single-mode joint's attenuation across wavelengths: (wavelengths in nm, dB).
+
+    The spectrum table's wavelengths, 1260 to 1650 nm every 10 nm and 1625 nm; the joint as
+    for joint(), each argument a number. A refused input gives empty arrays (errors="nan") or
+    ModelError with the model's message.
+    """
+    numbers, fibres, with_fresnel = _joint_arguments(
+        1550, mfd, mfd2, core_radius, na, medium, offset, gap, tilt, fresnel)
+    wavelengths, attenuations, fault = _attenuator.joint_spectrum(
+        [float(number) for number in numbers], fibres, with_fresnel)
+    if fault is not None and _stops_at_error(errors):
+        raise ModelError(fault, ())
+    _stops_at_error(errors)
+    return wavelengths, attenuations
 
 
 def format(x, separator="."):

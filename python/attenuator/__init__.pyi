@@ -101,3 +101,46 @@ def angular_curve(n0: _Scalar, n1: _Scalar, n2: _Scalar, *, errors: _Errors = ..
 def format(x: _Scalar, separator: Literal[".", ","] = ...) -> str: ...
 @overload
 def format(x: _Numbers, separator: Literal[".", ","] = ...) -> npt.NDArray[np.str_]: ...
+@overload
+def joint(
+    *,
+    wavelength: _Scalar = ...,
+    mfd: _Scalar | None = ...,
+    mfd2: _Scalar | None = ...,
+    core_radius: _Scalar | None = ...,
+    na: _Scalar | None = ...,
+    medium: _Scalar = ...,
+    offset: _Scalar = ...,
+    gap: _Scalar = ...,
+    tilt: _Scalar = ...,
+    fresnel: _Scalar | None = ...,
+    errors: _Errors = ...,
+) -> tuple[float, float]: ...
+@overload
+def joint(
+    *,
+    wavelength: _Numbers = ...,
+    mfd: _Numbers | None = ...,
+    mfd2: _Numbers | None = ...,
+    core_radius: _Numbers | None = ...,
+    na: _Numbers | None = ...,
+    medium: _Numbers = ...,
+    offset: _Numbers = ...,
+    gap: _Numbers = ...,
+    tilt: _Numbers = ...,
+    fresnel: _Numbers | None = ...,
+    errors: _Errors = ...,
+) -> tuple[_Array, _Array]: ...
+def joint_spectrum(
+    *,
+    mfd: _Scalar | None = ...,
+    mfd2: _Scalar | None = ...,
+    core_radius: _Scalar | None = ...,
+    na: _Scalar | None = ...,
+    medium: _Scalar = ...,
+    offset: _Scalar = ...,
+    gap: _Scalar = ...,
+    tilt: _Scalar = ...,
+    fresnel: _Scalar | None = ...,
+    errors: _Errors = ...,
+) -> _Curve: ...

@@ -8,6 +8,7 @@
 
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
 
 #include <array>
 #include <cmath>
@@ -105,6 +106,25 @@ template <class Compute> py::tuple curveOf(Compute compute) {
                           curve.fault ? py::object(py::str(*curve.fault)) : py::object(py::none()));
 }
 
+python_module::JointFibres jointFibres(int fibres) {
+    if (fibres < 0 || fibres > static_cast<int>(python_module::JointFibres::Core))
+        throw py::value_error("fibres: 0 to 3");
+    return static_cast<python_module::JointFibres>(fibres);
+}
+
+python_module::JointValues jointValues(const Values<10>& in, bool withFresnel) {
+    return {.wavelength = in[0],
+            .mfd = in[1],
+            .mfd2 = in[2],
+            .coreRadius = in[3],
+            .aperture = in[4],
+            .medium = in[5],
+            .offset = in[6],
+            .gap = in[7],
+            .tilt = in[8],
+            .fresnel = withFresnel ? std::optional<double>(in[9]) : std::nullopt};
+}
+
 py::list formattedTexts(const Array& values, const std::string& separator) {
     py::list texts(values.size());
     const double* data = values.data();
@@ -171,6 +191,31 @@ PYBIND11_MODULE(_attenuator, module) {
                [](double radius) { return curveOf([&] { return gapSingleModeCurve(radius); }); });
     module.def("angular_curve", [](double n0, double n1, double n2) {
         return curveOf([&] { return angularCurve(n0, n1, n2); });
+    });
+    // wavelength, mfd, mfd2, core radius, NA, n0, offset, gap, tilt, n1 of the reflections.
+    module.def("joint", [](Array wavelength, Array mfd, Array mfd2, Array coreRadius,
+                           Array aperture, Array medium, Array offset, Array gap, Array tilt,
+                           Array fresnel, int fibres, bool withFresnel, bool stop) {
+        const JointFibres given = jointFibres(fibres);
+        return pointsOf<10, 2>(
+            {wavelength, mfd, mfd2, coreRadius, aperture, medium, offset, gap, tilt, fresnel}, stop,
+            [&](const Values<10>& in, Values<2>& out) {
+                return jointPoint(jointValues(in, withFresnel), given, out[0], out[1]);
+            });
+    });
+    module.def("joint_spectrum", [](const Values<10>& in, int fibres, bool withFresnel) {
+        const JointFibres given = jointFibres(fibres);
+        Spectrum spectrum;
+        {
+            py::gil_scoped_release released;
+            spectrum = jointSpectrum(jointValues(in, withFresnel), given);
+        }
+        const auto array = [](const std::vector<double>& values) {
+            return Array(static_cast<py::ssize_t>(values.size()), values.data());
+        };
+        return py::make_tuple(array(spectrum.wavelengths), array(spectrum.attenuations),
+                              spectrum.fault ? py::object(py::str(*spectrum.fault))
+                                             : py::object(py::none()));
     });
     module.def("format", formattedTexts);
 }

@@ -7,6 +7,7 @@
 #include "models/angular_misalignment.h"
 #include "models/axial_gap.h"
 #include "models/radial_offset.h"
+#include "models/single_mode_joint.h"
 #include "tasks/calculation_runs.h"
 #include "tasks/curve_reader.h"
 #include "tasks/messages.h"
@@ -123,6 +124,30 @@ Curve curveOf(const tasks::CurveSource& source) {
         curve.fault = tasks::errorBoxText(error.message());
     }
     return curve;
+}
+
+models::SingleModeJoint singleModeJoint(const JointValues& values, JointFibres fibres) {
+    models::SingleModeJoint joint{.wavelength = values.wavelength,
+                                  .mediumIndex = values.medium,
+                                  .offsetX = values.offset,
+                                  .gap = values.gap,
+                                  .tiltX = values.tilt,
+                                  .coreIndex = values.fresnel};
+    switch (fibres) {
+    case JointFibres::Standard:
+        break;
+    case JointFibres::OneDiameter:
+        joint.first = joint.second = models::ModeFieldDiameter{values.mfd};
+        break;
+    case JointFibres::TwoDiameters:
+        joint.first = models::ModeFieldDiameter{values.mfd};
+        joint.second = models::ModeFieldDiameter{values.mfd2};
+        break;
+    case JointFibres::Core:
+        joint.first = joint.second = models::StepIndexCore{values.coreRadius, values.aperture};
+        break;
+    }
+    return joint;
 }
 
 } // namespace
@@ -242,6 +267,32 @@ Refusal tiltAnglePoint(double attenuation, double n0, double n1, double n2, doub
                                        .core = fieldText(n1),
                                        .cladding = fieldText(n2)};
     return refused(pickRefusal(tasks::tiltPick(fields, separator)), angle);
+}
+
+Refusal jointPoint(const JointValues& values, JointFibres fibres, double& efficiency,
+                   double& attenuation) {
+    try {
+        const models::JointLoss loss = models::jointLoss(singleModeJoint(values, fibres));
+        efficiency = loss.efficiency;
+        attenuation = loss.attenuation;
+        return std::nullopt;
+    } catch (const core::CommandError& error) {
+        return refused(tasks::errorBoxText(error.message()), efficiency, attenuation);
+    }
+}
+
+Spectrum jointSpectrum(const JointValues& values, JointFibres fibres) {
+    Spectrum spectrum;
+    try {
+        for (const models::SpectrumRow& row :
+             models::jointSpectrum(singleModeJoint(values, fibres))) {
+            spectrum.wavelengths.push_back(row.wavelength);
+            spectrum.attenuations.push_back(row.attenuation);
+        }
+    } catch (const core::CommandError& error) {
+        spectrum.fault = tasks::errorBoxText(error.message());
+    }
+    return spectrum;
 }
 
 Curve radialCurve(double radius, int kind) {

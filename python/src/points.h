@@ -38,6 +38,35 @@ Refusal gapDistancePoint(double attenuation, double radius, double n0, double n1
                          double& gap);
 Refusal tiltAnglePoint(double attenuation, double n0, double n1, double n2, double& angle);
 
+// The single-mode joint's fibres: both by one mode field diameter, by two, by a step-index core
+// (radius, NA), or the standard fibre's step-index equivalent.
+enum class JointFibres { Standard, OneDiameter, TwoDiameters, Core };
+
+// The joint's numbers, as attenuator-cli's joint options; fresnel: n1, or none.
+struct JointValues {
+    double wavelength; // nm
+    double mfd;        // µm
+    double mfd2;       // µm
+    double coreRadius; // µm
+    double aperture;
+    double medium; // n0
+    double offset; // µm
+    double gap;    // µm
+    double tilt;   // degrees, in the plane of the offset
+    std::optional<double> fresnel;
+};
+
+Refusal jointPoint(const JointValues& values, JointFibres fibres, double& efficiency,
+                   double& attenuation);
+
+// The joint's attenuation at the spectrum's wavelengths (the joint's own is not used).
+struct Spectrum {
+    std::vector<double> wavelengths;
+    std::vector<double> attenuations;
+    Refusal fault;
+};
+Spectrum jointSpectrum(const JointValues& values, JointFibres fibres);
+
 // A loss curve: the points the graph window draws, and the fault that ended it, if one did.
 struct Curve {
     std::vector<double> x;

@@ -162,3 +162,83 @@ def test_help_documents_every_function():
         assert name in text
         assert getattr(attenuator, name).__doc__
     assert "µm" in text and "dB" in text and "degrees" in text
+
+
+# The single-mode joint against the special cases of the Gaussian overlap, written out here in
+# closed form (lengths in µm, the wavelength in nm).
+LG_E = 10 * math.log10(math.e)
+
+
+def wave_number(wavelength_nm, medium=1):
+    return 2 * math.pi * medium / (wavelength_nm * 1e-3)
+
+
+def marcuse_radius(core_radius, na, wavelength_nm):
+    v = wave_number(wavelength_nm) * core_radius * na
+    return core_radius * (0.65 + 1.619 * v**-1.5 + 2.879 * v**-6)
+
+
+def offset_alone(w1, w2, d):
+    mismatch = -20 * math.log10(2 * w1 * w2 / (w1**2 + w2**2))
+    return mismatch + LG_E * 2 * d**2 / (w1**2 + w2**2)
+
+
+def tilt_alone(w, degrees, wavelength_nm):
+    theta = math.radians(degrees)
+    return LG_E * (wave_number(wavelength_nm) * theta * w) ** 2 / 4
+
+
+def gap_alone(w, z, wavelength_nm, medium=1):
+    return 10 * math.log10(1 + (z / (wave_number(wavelength_nm, medium) * w**2)) ** 2)
+
+
+def fresnel(n1, n0):
+    reflectance = ((n1 - n0) / (n1 + n0)) ** 2
+    return -20 * math.log10(1 - reflectance)
+
+
+JOINT_CASES = [
+    ("offset 2 µm, equal fields", dict(mfd=10.4, offset=2), offset_alone(5.2, 5.2, 2)),
+    ("offset 1.5 µm, mismatched fields", dict(mfd=8, mfd2=10.4, offset=1.5),
+     offset_alone(4, 5.2, 1.5)),
+    ("tilt 0.5 degrees at 1310 nm", dict(wavelength=1310, mfd=9.2, tilt=0.5),
+     tilt_alone(4.6, 0.5, 1310)),
+    ("gap 50 µm in air", dict(mfd=10.4, gap=50), gap_alone(5.2, 50, 1550)),
+    ("gap 50 µm in gel", dict(mfd=10.4, gap=50, medium=1.46), gap_alone(5.2, 50, 1550, 1.46)),
+    ("gap 20 µm with the reflections", dict(mfd=10.4, gap=20, fresnel=1.468),
+     gap_alone(5.2, 20, 1550) + fresnel(1.468, 1)),
+    ("gap 30 µm, fields by Marcuse's formula",
+     dict(core_radius=4.1, na=0.12, gap=30),
+     gap_alone(marcuse_radius(4.1, 0.12, 1550), 30, 1550)),
+]
+
+
+@pytest.mark.parametrize("arguments, expected", [case[1:] for case in JOINT_CASES],
+                         ids=[case[0] for case in JOINT_CASES])
+def test_joint_special_cases_in_closed_form(arguments, expected):
+    efficiency, attenuation = attenuator.joint(**arguments)
+    assert attenuation == pytest.approx(expected, rel=1e-12)
+    assert efficiency == pytest.approx(10 ** (-expected / 10), rel=1e-12)
+
+
+def test_joint_broadcasts_and_refuses_with_the_models_message():
+    _, attenuation = attenuator.joint(mfd=10.4, offset=np.array([[0], [1]]),
+                                      gap=np.array([0, 10, 20]))
+    assert attenuation.shape == (2, 3) and attenuation[0, 0] == 0
+    assert attenuation[1, 2] == attenuator.joint(mfd=10.4, offset=1, gap=20)[1]
+    assert all(math.isnan(value) for value in attenuator.joint(wavelength=50))
+    with pytest.raises(attenuator.ModelError) as raised:
+        attenuator.joint(mfd=10.4, gap=np.array([1, -1]), errors="raise")
+    assert raised.value.message == "Зазор должен быть от 0 до 10000000 мкм."
+    assert raised.value.index == (1,)
+    with pytest.raises(ValueError):
+        attenuator.joint(mfd=10.4, core_radius=4.1, na=0.12)
+
+
+def test_joint_spectrum_over_the_tables_wavelengths():
+    wavelengths, attenuations = attenuator.joint_spectrum(mfd=10.4, gap=50)
+    assert wavelengths[0] == 1260 and wavelengths[-1] == 1650 and 1625 in wavelengths
+    for wavelength, attenuation in zip(wavelengths, attenuations):
+        assert attenuation == pytest.approx(gap_alone(5.2, 50, wavelength), rel=1e-12)
+    with pytest.raises(attenuator.ModelError):
+        attenuator.joint_spectrum(mfd=0.5, errors="raise")
