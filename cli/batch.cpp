@@ -61,11 +61,9 @@ std::vector<std::string> shellWords(std::string_view line) {
     return words;
 }
 
-} // namespace
-
-int runBatch(const CommandLine& batch, std::string_view localeSeparator, std::istream& in,
-             std::ostream& out, std::ostream& err) {
-    const std::string name = batch.operands.empty() ? "-" : batch.operands.front();
+// The command lines of one file ("-": standard input); the worst status.
+int runBatchFile(const std::string& name, std::string_view localeSeparator, std::istream& in,
+                 std::ostream& out, std::ostream& err) {
     const std::string shownName = name == "-" ? "(стандартный ввод)" : validUtf8(name);
     std::ifstream file;
     if (name != "-") {
@@ -111,6 +109,18 @@ int runBatch(const CommandLine& batch, std::string_view localeSeparator, std::is
             << '\n';
         worst = std::max(worst, 1);
     }
+    return worst;
+}
+
+} // namespace
+
+int runBatch(const CommandLine& batch, std::string_view localeSeparator, std::istream& in,
+             std::ostream& out, std::ostream& err) {
+    const std::vector<std::string> names =
+        batch.operands.empty() ? std::vector<std::string>{"-"} : batch.operands;
+    int worst = 0;
+    for (const std::string& name : names)
+        worst = std::max(worst, runBatchFile(name, localeSeparator, in, out, err));
     return worst;
 }
 
