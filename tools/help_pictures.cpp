@@ -24,9 +24,9 @@
 #include "windows/calculation/Unit2.h"
 #include "windows/calculation/Unit3.h"
 #include "windows/calculation/Unit8.h"
+#include "windows/joint/joint_window.h"
 #include "windows/parameter/Unit10.h"
 #include "windows/parameter/Unit11.h"
-#include "windows/joint/joint_window.h"
 #include "windows/parameter/Unit9.h"
 
 #include <QAction>
