@@ -8,10 +8,12 @@
 #include "core/atomic_file.h"
 #include "core/errors.h"
 #include "core/windows1251.h"
+#include "tasks/calculation_runs.h"
 #include "tasks/curve_texts.h"
 #include "tasks/messages.h"
 #include "tasks/program_info.h"
 
+#include <algorithm>
 #include <functional>
 #include <span>
 #include <string>
@@ -49,7 +51,21 @@ void writeCurve(const tasks::CurveSource& source, tasks::CurveFormat format,
     writer.finish();
 }
 
-std::string separatorOf(const OptionTexts& common, std::string_view localeSeparator) {
+// The window's form (--as-window) or the machine form, the default: the same under every
+// locale, for the programs that read numbers (awk, bc, gnuplot, numpy, pandas).
+bool asWindow(const CommandLine& line) {
+    return line.common.given("as-window");
+}
+
+// The machine form's numbers have "." in and out; the window's the locale's or --separator's.
+std::string separatorOf(const CommandLine& line, std::string_view localeSeparator) {
+    const OptionTexts& common = line.common;
+    if (!asWindow(line)) {
+        if (common.given("separator"))
+            throw UsageError("--separator задаётся только с --as-window: без него числа всегда "
+                             "с точкой");
+        return ".";
+    }
     if (!common.given("separator"))
         return std::string(localeSeparator);
     const std::string_view separator = common.text("separator");
@@ -77,8 +93,9 @@ void runCurve(const CommandLine& line, std::string_view separator, std::ostream&
     const tasks::CurveSource source = readCurve(line.command->name, line.options, separator);
     if (line.common.given("report"))
         throw UsageError(std::string(noReportRefusal));
-    const tasks::CurveFormat format =
-        line.options.given("csv") ? tasks::CurveFormat::Csv : tasks::CurveFormat::Text;
+    const tasks::CurveFormat csv =
+        asWindow(line) ? tasks::CurveFormat::Csv : tasks::CurveFormat::PlainCsv;
+    const tasks::CurveFormat format = line.options.given("csv") ? csv : tasks::CurveFormat::Text;
     if (line.common.given("output")) {
         writeOutputFile(line.common, out, [&](const std::function<void(std::string_view)>& write) {
             writeCurve(source, format, separator, write);
@@ -90,6 +107,14 @@ void runCurve(const CommandLine& line, std::string_view separator, std::ostream&
         if (!out)
             throw OutputFailed{};
     });
+}
+
+// A total loss in the machine form's number column, as awk, numpy and pandas read it.
+constexpr std::string_view machineTotalLoss = "inf";
+
+bool printsOneValue(const OptionTexts& options) {
+    return (options.offers("value") && options.given("value")) ||
+           (options.offers("efficiency") && options.given("efficiency"));
 }
 
 void refuseConflicts(const CommandLine& line) {
@@ -125,13 +150,16 @@ int runParsed(const CommandLine& line, std::string_view localeSeparator, std::os
                                     : std::string("не указана команда"));
     refuseConflicts(line);
     const OptionTexts& common = line.common;
-    const std::string separator = separatorOf(common, localeSeparator);
+    const std::string separator = separatorOf(line, localeSeparator);
     if (line.curve) {
         runCurve(line, separator, out);
         return 0;
     }
     const bool report = common.given("report");
-    const Outcome outcome = runTask(line.command->name, line.options, separator);
+    Outcome outcome = runTask(line.command->name, line.options, separator);
+    if (!asWindow(line) && printsOneValue(line.options))
+        std::replace(outcome.lines.begin(), outcome.lines.end(), std::string(tasks::totalLossText),
+                     std::string(machineTotalLoss));
     if (report && !outcome.report)
         throw UsageError(std::string(noReportRefusal));
     const std::string bytes = outputBytes(outcome, report);

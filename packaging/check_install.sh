@@ -101,7 +101,8 @@ diff <(printf '%s\n' "${gui_files[@]}" | sort) <(contents "$gui_deb") ||
     fail "attenuator's files (< expected, > packaged)"
 diff <(printf '%s\n' "${python_files[@]}" | sort) <(contents "$python_deb") ||
     fail "python3-attenuator's files (< expected, > packaged)"
-diff <(grep -E "$cli_completion" <<<"$installed" || true) <(contents "$cli_deb" | grep -E "$cli_completion" || true) ||
+installed_completions=$(grep -E "$cli_completion" <<<"$installed") || fail "no completion file installed"
+diff <(echo "$installed_completions") <(contents "$cli_deb" | grep -E "$cli_completion" || true) ||
     fail "the completion files are not all in attenuator-cli"
 
 for deb in "$cli_deb" "$gui_deb" "$python_deb"; do
@@ -119,9 +120,14 @@ grep -q "^attenuator-cli (= $version)," <<<"$gui_depends" ||
     fail "attenuator does not depend on attenuator-cli (= $version): $gui_depends"
 # The libraries from dpkg-shlibdeps (the SVG export's among them), the rest from the list.
 gui_depends_names=$(tr ',' '\n' <<<"$gui_depends" | sed 's/^ *//; s/ .*//')
-for package in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6svg6 qt6-translations-l10n \
+for package in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6svg6 \
     fonts-dejavu-core fonts-liberation2 fonts-urw-base35 fonts-comic-neue; do
     grep -qxF "$package" <<<"$gui_depends_names" || fail "attenuator does not depend on $package"
+done
+# Qt's Russian texts are recommended: without them the program still runs, in Qt's English.
+gui_recommends_names=$(dpkg-deb --field "$gui_deb" Recommends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
+for package in qt6-translations-l10n xdg-utils fonts-dejavu-extra; do
+    grep -qxF "$package" <<<"$gui_recommends_names" || fail "attenuator does not recommend $package"
 done
 python_depends=$(dpkg-deb --field "$python_deb" Depends)
 grep -q 'python3-numpy' <<<"$python_depends" || fail "python3-attenuator does not depend on numpy"

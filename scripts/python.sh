@@ -7,6 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source=$PWD
+scripts/install_packages.sh python
 BUILD_DIR=${BUILD_DIR:-build}
 # Debian's interpreter, whatever stands first on the PATH.
 python=/usr/bin/python3

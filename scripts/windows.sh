@@ -10,6 +10,7 @@
 #   scripts/windows.sh [extra cmake arguments]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/install_packages.sh windows
 build=${BUILD_DIR:-build-mingw}
 version=$(sed -nE 's/^project\(AttenuatorModel VERSION ([0-9.]+).*/\1/p' CMakeLists.txt)
 
