@@ -18,9 +18,9 @@ import pytest
 import attenuator
 
 POINTS_PER_MODEL = 10_000
+# The command line's own form writes numbers with ".", as format() does by default, and a total
+# loss as inf; its --as-window form the window's words and separator.
 SEPARATOR = "."
-# The window's text of a total loss; the command line's machine form writes inf.
-TOTAL_LOSS_TEXTS = {"полное затухание": "inf"}
 
 
 def field_text(value):
@@ -103,7 +103,7 @@ def tilt_arguments(rng):
 
 def command(name, options):
     words = [name] + [f"--{option}={field_text(value)}" for option, value in options]
-    return " ".join(words + ["--separator", SEPARATOR])
+    return " ".join(words)
 
 
 MODELS = {
@@ -194,7 +194,7 @@ def answers(cli, points):
             result[name].append(("refused", refused[number]))
         else:
             text = next(printed)
-            result[name].append(("value", TOTAL_LOSS_TEXTS.get(text, text)))
+            result[name].append(("value", text))
     assert next(printed, None) is None, "more lines printed than commands succeeded"
     return result
 
@@ -275,7 +275,8 @@ def test_curves_point_for_point(name, cli):
                 function(*arguments, errors="raise")
             fault = raised.value.message
             assert np.array_equal(raised.value.points[0], x)
-        texts = [f"{a}\t{b}" for a, b in zip(attenuator.format(x), attenuator.format(y))]
+        texts = [f"{a}\t{b}" for a, b in zip(attenuator.format(x, SEPARATOR),
+                                             attenuator.format(y, SEPARATOR))]
         assert texts == lines, f"{name} {arguments}"
         if not lines and fault is None:
             fault = EMPTY_CURVE
@@ -352,7 +353,7 @@ def joint_answers(cli):
     for name, arguments_list in points.items():
         for arguments in arguments_list:
             line = JOINT_MODELS[name][1](arguments)[0]
-            lines.append((name, line.replace(" --separator", " --precision full --separator")))
+            lines.append((name, line + " --precision full"))
             lines.append((name, line))
     run = subprocess.run([cli, "batch"], input="\n".join(line for _, line in lines) + "\n",
                          capture_output=True, text=True, check=False)
@@ -408,3 +409,28 @@ def test_joint_as_the_command_line_gives_it(name, joint_answers):
     assert not mismatches, f"{len(mismatches)} of {len(expected)} differ, first: {mismatches[:5]}"
     assert {kind for kind, _ in expected} == {"value", "refused"}
     assert len(expected) >= POINTS_PER_MODEL
+
+
+# What the window shows, with its separator and words: format(x, ",") but for a total loss,
+# which the window writes in words.
+WINDOW_TOTAL_LOSS = "полное затухание"
+
+
+# The angular window reads its fields with its separator too, so it keeps ".".
+@pytest.mark.parametrize("name, separator",
+                         [("radial", ","), ("gap_multimode", ","), ("angular", ".")])
+def test_the_windows_form_is_format_with_its_separator(name, separator, cli, points):
+    function, line_of, _ = MODELS[name]
+    arguments_list = points[name][:2000]
+    run = subprocess.run(
+        [cli, "batch"],
+        input="".join(f"{line_of(*arguments)} --as-window --separator {separator}\n"
+                      for arguments in arguments_list),
+        capture_output=True, text=True, check=False)
+    columns = [np.array([float(value) for value in column]) for column in zip(*arguments_list)]
+    values = function(*columns)
+    shown = [WINDOW_TOTAL_LOSS if value == math.inf else str(text)
+             for value, text in zip(values, attenuator.format(values, separator))
+             if not math.isnan(value)]
+    assert run.stdout.splitlines() == shown
+    assert len(shown) > 100
