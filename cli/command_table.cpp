@@ -3,6 +3,7 @@
 #include "cli/command_table.h"
 
 #include "cli/joint_commands.h"
+#include "cli/spread_command.h"
 
 #include "tasks/task_catalogue.h"
 
@@ -35,7 +36,8 @@ std::vector<OptionEntry> optionsOf(std::span<const tasks::TaskOption> options) {
 }
 
 // The commands made from the catalogue of tasks: a command per task, in its order, and a curve
-// per graph request, named after its task's command; then the single-mode joint's.
+// per graph request, named after its task's command; then the single-mode joint's and the
+// spread.
 struct DerivedCommands {
     std::vector<std::vector<OptionEntry>> fields;
     std::vector<std::vector<OptionEntry>> flags;
@@ -57,6 +59,7 @@ struct DerivedCommands {
         }
         for (const CommandEntry& joint : jointCommands())
             commands.push_back(joint);
+        commands.push_back(spreadCommand());
         curves.push_back(jointCurveCommand());
     }
 };

@@ -33,7 +33,7 @@ struct CommandEntry {
     std::string_view example;
 };
 
-// The six task commands, in the order of the windows, then joint and joint-solve.
+// The six task commands, in the order of the windows, then joint, joint-solve and spread.
 std::span<const CommandEntry> taskCommands();
 // The three curves of "curve", named after their windows' commands, then "joint".
 std::span<const CommandEntry> curveCommands();

@@ -98,6 +98,8 @@ constexpr CommandEntry curve{
     curveFieldOptions, csvFlag,
     "attenuator-cli curve joint --over wavelength --gap 100 --points 40"};
 
+} // namespace
+
 tasks::JointFieldTexts jointFields(const OptionTexts& options) {
     return {.wavelength = options.text("wavelength"),
             .mfd = options.text("mfd"),
@@ -118,6 +120,16 @@ tasks::JointPrecision precisionOf(const OptionTexts& options) {
         throw UsageError("--precision: ожидается full, а не «" + options.text("precision") + "»");
     return tasks::JointPrecision::Full;
 }
+
+std::span<const OptionEntry> jointFieldEntries() {
+    return jointFieldOptions;
+}
+
+const OptionEntry& jointPrecisionEntry() {
+    return precisionOption;
+}
+
+namespace {
 
 models::JointVariable variableOf(const OptionTexts& options, std::string_view option,
                                  bool wavelengthToo) {

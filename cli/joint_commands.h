@@ -8,6 +8,7 @@
 #include "cli/command_table.h"
 #include "cli/option_texts.h"
 #include "tasks/curve_reader.h"
+#include "tasks/joint_task.h"
 
 #include <span>
 #include <string_view>
@@ -18,6 +19,13 @@ namespace cli {
 std::span<const CommandEntry> jointCommands();
 // The curve "joint".
 const CommandEntry& jointCurveCommand();
+
+// The joint's fields as options, and --precision: for the commands built on the joint.
+std::span<const OptionEntry> jointFieldEntries();
+const OptionEntry& jointPrecisionEntry();
+// The joint's fields from their options, and the precision --precision asks for.
+tasks::JointFieldTexts jointFields(const OptionTexts& options);
+tasks::JointPrecision precisionOf(const OptionTexts& options);
 
 // The run of joint or joint-solve.
 Outcome runJointCommand(std::string_view name, const OptionTexts& options,

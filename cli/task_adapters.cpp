@@ -3,6 +3,7 @@
 #include "cli/task_adapters.h"
 
 #include "cli/joint_commands.h"
+#include "cli/spread_command.h"
 #include "tasks/task_catalogue.h"
 
 #include <string>
@@ -11,7 +12,7 @@ namespace cli {
 
 namespace {
 
-// The task of the catalogue with this command; none for the single-mode joint's.
+// The task of the catalogue with this command; none for the single-mode joint's and the spread.
 const tasks::TaskEntry* taskNamed(std::string_view command) {
     for (const tasks::TaskEntry& entry : tasks::taskCatalogue())
         if (entry.command == command)
@@ -33,6 +34,8 @@ template <typename Read> auto readingOptions(const Read& read) {
 Outcome runTask(std::string_view name, const OptionTexts& options, std::string_view separator) {
     if (const tasks::TaskEntry* task = taskNamed(name))
         return readingOptions([&] { return task->run(options, separator); });
+    if (name == spreadCommand().name)
+        return runSpreadCommand(options, separator);
     return runJointCommand(name, options, separator);
 }
 

@@ -64,6 +64,11 @@ JointMating mating(const JointSpread& spread, const NominalDiameters& diameters,
 
 } // namespace
 
+void checkJointSpread(const JointSpread& spread) {
+    checkTolerances(spread.tolerances);
+    jointLoss(spread.nominal);
+}
+
 JointMating drawnMating(const JointSpread& spread, std::uint64_t sample) {
     return mating(spread, nominalDiameters(spread.nominal), sample);
 }

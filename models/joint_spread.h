@@ -43,6 +43,9 @@ public:
     using core::CommandError::CommandError;
 };
 
+// Raises JointInputError for a nominal joint out of range or a negative tolerance.
+void checkJointSpread(const JointSpread& spread);
+
 // The statistics over request.samples matings. Raises JointInputError for a nominal joint out
 // of range or a negative tolerance before anything is computed, and MatingOutOfRangeError for
 // the first mating out of range.

@@ -18,17 +18,6 @@ using models::JointVariable;
 constexpr int shownDecimals = 4;
 constexpr int efficiencyDecimals = 6;
 
-// A field's value; its name leads the message when the text is no number.
-double readNumber(std::string_view text, std::string_view separator, std::string_view field) {
-    if (text.empty())
-        throw JointInputError(std::string(field) + ": значение не задано");
-    try {
-        return core::convertFloat(text, separator);
-    } catch (const core::CommandError&) {
-        throw JointInputError(std::string(field) + ": «" + std::string(text) + "» — не число");
-    }
-}
-
 std::string fixed(double value, int decimals, std::string_view separator) {
     char text[400];
     const auto [end, error] =
@@ -99,7 +88,8 @@ std::string marcuseWarning(const models::ModeFieldRadius& radius, std::string_vi
            std::string(separator) + "5): радиус модового поля приближённый";
 }
 
-// The lines that describe the joint, above a result.
+} // namespace
+
 Lines jointLines(const JointFieldTexts& fields, const models::JointLoss& loss,
                  std::string_view separator, JointPrecision precision) {
     Lines lines{std::string(jointTitle),
@@ -114,6 +104,8 @@ Lines jointLines(const JointFieldTexts& fields, const models::JointLoss& loss,
                                            : "Френелевское отражение: n1 = " + fields.fresnel);
     return lines;
 }
+
+namespace {
 
 struct VariableTexts {
     JointVariable variable;
@@ -149,6 +141,16 @@ const VariableTexts& textsOf(JointVariable variable) {
 constexpr std::string_view defaultCurvePoints = "1001";
 
 } // namespace
+
+double readNumber(std::string_view text, std::string_view separator, std::string_view field) {
+    if (text.empty())
+        throw JointInputError(std::string(field) + ": значение не задано");
+    try {
+        return core::convertFloat(text, separator);
+    } catch (const core::CommandError&) {
+        throw JointInputError(std::string(field) + ": «" + std::string(text) + "» — не число");
+    }
+}
 
 std::string jointNumber(double value, JointPrecision precision, std::string_view separator) {
     return numberWith(value, precision, separator, shownDecimals);

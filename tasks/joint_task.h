@@ -50,6 +50,14 @@ enum class JointPrecision {
 
 std::string jointNumber(double value, JointPrecision precision, std::string_view separator);
 
+// A field's value; its name leads the message (JointInputError) when the text is empty or no
+// number.
+double readNumber(std::string_view text, std::string_view separator, std::string_view field);
+
+// The lines that describe the joint, above a result.
+Lines jointLines(const JointFieldTexts& fields, const models::JointLoss& loss,
+                 std::string_view separator, JointPrecision precision);
+
 struct JointCalculation {
     models::SingleModeJoint joint;
     models::JointLoss loss;
