@@ -41,6 +41,7 @@ cmake --build "$build"
 export WINEPREFIX=$PWD/$build/wine WINEDEBUG=-all WINEDLLOVERRIDES=winemenubuilder.exe=d
 unset DISPLAY WAYLAND_DISPLAY
 scripts/windows-tests.sh "$build"
+tests/cli/windows_link_output.sh "$build/cli/attenuator-cli.exe"
 scripts/compare_windows.sh build "$build"
 
 # The installer and the zip: the two programs, the help document, the licence.
