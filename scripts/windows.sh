@@ -60,7 +60,7 @@ cp LICENSES/GPL-3.0-or-later.txt "$package/attenuator-$version/LICENSE.txt"
                 sed -E "s|^\./?(.*)|File \"$PWD/\1\"|"
         done >"../$package/files.nsh"
     {
-        find . -type f | sort | sed -E 's|^\./||; s|/|\\|g; s|.*|Delete "$INSTDIR\\help\\&"|'
+        find . -type f | sort | sed -E 's|^\./||; s|/|\\|g; s|.*|${DeleteOrAsk} "$INSTDIR\\help\\&"|'
         find . -mindepth 1 -type d | sort -r |
             sed -E 's|^\./||; s|/|\\|g; s|.*|RMDir "$INSTDIR\\help\\&"|'
         echo 'RMDir "$INSTDIR\help"'
