@@ -101,11 +101,9 @@ int runLines(std::istream& input, const std::string& shownName, std::string_view
     return worst;
 }
 
-} // namespace
-
-int runBatch(const CommandLine& batch, std::string_view localeSeparator, std::istream& in,
-             std::ostream& out, std::ostream& err) {
-    const std::string name = batch.operands.empty() ? "-" : batch.operands.front();
+// The command lines of one file ("-": standard input); the worst status.
+int runBatchFile(const std::string& name, std::string_view localeSeparator, std::istream& in,
+                 std::ostream& out, std::ostream& err) {
     const std::string shownName = name == "-" ? "(стандартный ввод)" : validUtf8(name);
     try {
         if (name == "-")
@@ -118,6 +116,18 @@ int runBatch(const CommandLine& batch, std::string_view localeSeparator, std::is
         err << programName() << ": " << shownName << ": " << validUtf8(error.message()) << '\n';
         return 1;
     }
+}
+
+} // namespace
+
+int runBatch(const CommandLine& batch, std::string_view localeSeparator, std::istream& in,
+             std::ostream& out, std::ostream& err) {
+    const std::vector<std::string> names =
+        batch.operands.empty() ? std::vector<std::string>{"-"} : batch.operands;
+    int worst = 0;
+    for (const std::string& name : names)
+        worst = std::max(worst, runBatchFile(name, localeSeparator, in, out, err));
+    return worst;
 }
 
 // The options batch leaves to its lines.

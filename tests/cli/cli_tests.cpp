@@ -488,6 +488,16 @@ const CliCase commandLineCases[] = {
      .arguments = {"curve", "radail"},
      .err = usageError("неизвестная кривая «radail»; возможно, имелось в виду radial"),
      .status = 2},
+    {.name = "long options abbreviated where only one name begins so, as getopt_long reads them",
+     .arguments = {"radial", "--rad", "3", "--off=2", "--ki", "1", "--val"},
+     .out = "2.41592807812113\n"},
+    {.name = "abbreviated common options",
+     .arguments = {"--as-w", "--sep", ",", "gap", "--gap", "2", "--kind", "multi", "--val"},
+     .out = "4,77121254719662\n"},
+    {.name = "an abbreviation two names begin",
+     .arguments = {"radial", "--r", "3"},
+     .err = usageError("параметр --r неоднозначен: --report, --radius"),
+     .status = 2},
     {.name = "the common options before the command",
      .arguments = {"--as-window", "--separator", ",", "gap", "--gap", "2", "--kind", "multi",
                    "--value"},
@@ -580,10 +590,6 @@ const CliCase commandLineCases[] = {
     {.name = "batch leaves the common options to its lines",
      .arguments = {"batch", "--report"},
      .err = usageError("batch: параметр --report задаётся в строках"),
-     .status = 2},
-    {.name = "batch takes one file",
-     .arguments = {"batch", "a", "b"},
-     .err = usageError("лишний аргумент «b»"),
      .status = 2},
     // Control characters never reach the terminal: quoted as coreutils quotes them.
     {.name = "batch: a line that would set the terminal's title is quoted",
@@ -829,6 +835,25 @@ protected:
         std::filesystem::temp_directory_path() /
         ("attenuator-cli-tests-" + std::to_string(std::random_device()()));
 };
+
+// batch FILE...: the files in turn, standard input for "-"; a file that cannot be read is told
+// and the next one read, and the status is the worst.
+TEST_F(CliOutputFile, BatchReadsItsFilesInTurn) {
+    const std::filesystem::path first = folder / "первый.txt";
+    const std::filesystem::path second = folder / "second.txt";
+    std::ofstream(first) << "radial --offset 1 --kind 1 --value\n";
+    std::ofstream(second) << "tilt --attenuation 1\nradial\n";
+    const std::string missing = (folder / "missing.txt").string();
+    const Finished result =
+        runCli({"batch", first.string(), missing, "-", second.string()}, ".", "angular --value\n");
+    EXPECT_EQ(result.out, "1.04209251749556\n0\n64\n");
+    // The missing file's reason is the system's own, in its language.
+    const std::vector<std::string> errors = splitLines(result.err);
+    ASSERT_EQ(errors.size(), 2u) << result.err;
+    EXPECT_TRUE(errors[0].starts_with("attenuator-cli: " + missing + ": ")) << errors[0];
+    EXPECT_EQ(errors[1], "attenuator-cli: " + second.string() + ":2: Выберите вид волокна !");
+    EXPECT_EQ(result.status, 1);
+}
 
 TEST_F(CliOutputFile, ReplacesTheFileWholeAndPrintsNothing) {
     const std::filesystem::path path = folder / "таблица.txt";
