@@ -6,6 +6,7 @@
 #include "output/Unit12.h"
 #include "output/chart_export.h"
 #include "output/graph_window_services.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/number_text.h"
 
 #include <QClipboard>
@@ -106,6 +107,9 @@ void TForm4::graphRequest(const GraphSource& source, QWidget* requester) {
     source.curve(
         [this](std::span<const double> x, std::span<const double> y) { Series3->append(x, y); });
     showOver(requester);
+    // The chart's summary says "Точек: 0." only when asked: an empty curve is announced.
+    if (Series3->count() == 0)
+        announce(Chart1, "График пуст: у кривой нет ни одной точки");
 }
 
 void TForm4::nameAfterChart() {
@@ -121,6 +125,7 @@ void TForm4::holdCurve() {
     heldParameters_[free == Series1 ? 0 : 1] = requestedParameters_;
     nameCurves();
     updateCurveCommands();
+    announce(Chart1, "Кривая закреплена: " + free->name());
 }
 
 void TForm4::clearHeldCurves() {
@@ -166,10 +171,15 @@ void TForm4::updateCurveCommands() {
 
 void TForm4::copyImage() {
     QGuiApplication::clipboard()->setImage(Chart1->renderImage(Chart1->devicePixelRatioF()));
+    announce(Chart1, "Изображение скопировано");
 }
 
 void TForm4::copyData() {
     QGuiApplication::clipboard()->setText(chart_export::clipboardText(*Chart1));
+    std::size_t points = 0;
+    for (const LineSeries* series : Chart1->shownSeries())
+        points += series->count();
+    announce(Chart1, QString("Данные скопированы: точек %1").arg(points));
 }
 
 namespace {
@@ -211,6 +221,8 @@ public:
 } // namespace
 
 void TForm4::exportChart() {
+    // The desktop gives the focus back to the window under the dialog's owner's requester.
+    const auto focusBack = qScopeGuard([this] { showNonModal(); });
     // Given again when the dialog opens again after a "No".
     QString typed;
     QString typeFilter;
@@ -218,6 +230,9 @@ void TForm4::exportChart() {
         ExportDialog dialog(this, "Экспорт", exportFolder);
         dialog.setObjectName("ExportDialog");
         dialog.setOption(QFileDialog::DontUseNativeDialog);
+        // The replace question is asked below, for the name with its suffix, where a screen
+        // reader is told it.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         QStringList filters;
         for (const ExportChoice& choice : exportChoices)
@@ -240,13 +255,12 @@ void TForm4::exportChart() {
                          [&](const ExportChoice& choice) { return suffix == choice.suffix; });
         const ExportChoice& chosen =
             named != exportChoices.end() ? *named : choiceOfFilter(dialog.selectedNameFilter());
-        if (named == exportChoices.end()) {
+        if (named == exportChoices.end())
             path += QString(".") + chosen.suffix;
-            // The dialog asked about the name as typed, not about this one.
-            if (!mayReplace(dialog.windowTitle(), path))
-                continue;
-        }
+        if (!mayReplace(dialog.windowTitle(), path))
+            continue;
         chart_export::writeFile(path, chosen.type, *Chart1, Chart1->devicePixelRatioF());
+        announce(Chart1, "Файл " + QFileInfo(path).fileName() + " записан");
         return;
     }
 }
@@ -258,8 +272,12 @@ bool TForm4::mayReplace(const QString& title, const QString& path) {
     const QString question =
         QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
             .arg(QFileInfo(path).fileName());
-    return QMessageBox::warning(this, title, question, QMessageBox::Yes | QMessageBox::No,
-                                QMessageBox::No) == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Warning, title, question, QMessageBox::Yes | QMessageBox::No,
+                    this);
+    box.setDefaultButton(QMessageBox::No);
+    // A screen reader reads the box's title and button, not its text.
+    announce(&box, QString(question).replace('\n', ' '));
+    return box.exec() == QMessageBox::Yes;
 }
 
 void TForm4::showOver(QWidget* requester) {
@@ -293,6 +311,8 @@ bool TForm4::eventFilter(QObject* watched, QEvent* event) {
 void TForm4::N2Click() {
     // Arms nothing: the graph is written only while a graph request has armed it.
     services_.saveDialog().showModal();
+    // The desktop would give the focus to the requester under the graph.
+    showNonModal();
 }
 
 void TForm4::N4Click() {

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QTimer>
 
 namespace toolkit {
 
@@ -67,6 +68,7 @@ void Form::placeClientBelowMenu() {
 
 QMenu* Form::addMenu(const QString& caption) {
     QMenu* menu = menuBar_->addMenu(caption);
+    connect(menu, &QMenu::aboutToHide, this, &Form::leaveMenuBarOnceClosed);
     placeClientBelowMenu();
     return menu;
 }
@@ -85,7 +87,21 @@ void Form::enterMenuBar() {
     // F10 again, in the menu bar, keeps the control to return to.
     if (QApplication::focusWidget() != menuBar_)
         focusBeforeMenuBar_ = QApplication::focusWidget();
+    // The menu bar holds the focus while its menus are open, as after Alt: moving from menu to
+    // menu then never hands the focus back to the control in between, which a screen reader
+    // would read instead of the menu's name.
+    menuBar_->setFocus(Qt::MenuBarFocusReason);
     menuBar_->setActiveAction(menuBar_->actions().first());
+}
+
+void Form::leaveMenuBarOnceClosed() {
+    // A menu hides before the next one opens; after an item or a click elsewhere none opens and
+    // the menu bar is left. A menu closed by Escape keeps the menu bar active (see eventFilter).
+    QTimer::singleShot(0, this, [this] {
+        if (QApplication::activePopupWidget() == nullptr && menuBar_->activeAction() == nullptr &&
+            focusWidget() == menuBar_ && focusBeforeMenuBar_ != nullptr)
+            focusBeforeMenuBar_->setFocus(Qt::MenuBarFocusReason);
+    });
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {

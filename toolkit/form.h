@@ -74,6 +74,7 @@ protected:
 private:
     void placeClientBelowMenu();
     void enterMenuBar();
+    void leaveMenuBarOnceClosed();
 
     QWidget* client_;
     QMenuBar* menuBar_ = nullptr;

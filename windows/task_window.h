@@ -22,6 +22,7 @@
 #include <QFont>
 #include <QStringList>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -108,6 +109,9 @@ protected:
     void exitWindow();
     void runHelpCommand();
     void requestGraph(const tasks::CurveSource& source);
+    // Fields a run reset to their initial texts, which the window shows without a word, are
+    // announced: "Поля сброшены: Радиус сердцевины 3, Смещение 0".
+    void announceReset(std::initializer_list<const QLineEdit*> fields);
     // A run's notice: the fibre kind notice or the warning box.
     void showNotice(tasks::Notice notice);
     // The error box of a run stopped by an error.

@@ -145,6 +145,7 @@ void TForm2::Button1Click() {
     if (outcome.reset) {
         Edit2->setText(fromUtf8(outcome.reset->offset));
         Edit1->setText(fromUtf8(outcome.reset->radius));
+        announceReset({Edit1, Edit2});
     }
     showNotice(outcome.notice);
     if (outcome.shown) {

@@ -139,6 +139,7 @@ void TForm3::Button1Click() {
         Edit3->setText(fromUtf8(reset->gap));
         Edit4->setText(fromUtf8(reset->radius));
         Edit5->setText(fromUtf8(reset->cladding));
+        announceReset({Edit1, Edit2, Edit3, Edit4, Edit5});
     }
     showNotice(outcome.notice);
     if (outcome.shown)
