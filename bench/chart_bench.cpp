@@ -7,10 +7,10 @@
 // the data copied to the clipboard against the same text written to a file; and the reduction
 // of the points to pixel columns over point and thread counts.
 
+#include "chart/chart.h"
+#include "chart/pixel_columns.h"
 #include "output/chart_export.h"
 #include "output/report_file.h"
-#include "toolkit/chart.h"
-#include "toolkit/pixel_columns.h"
 
 #include <QApplication>
 #include <QClipboard>

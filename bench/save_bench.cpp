@@ -4,11 +4,11 @@
 // converter and writing them with QSaveFile: one report of 10^5 lines, and all seven targets.
 
 #include "app/forms.h"
+#include "chart/chart.h"
 #include "output/Unit12.h"
 #include "output/Unit4.h"
-#include "toolkit/chart.h"
+#include "shell/shell_folders.h"
 #include "toolkit/report_buffer.h"
-#include "toolkit/shell_folders.h"
 #include "windows/calculation/Unit2.h"
 
 #include <QApplication>

@@ -4,13 +4,13 @@
 // into one chosen folder.
 #include "output/Unit12.h"
 
+#include "chart/chart.h"
 #include "output/report_file.h"
+#include "shell/shell_folders.h"
 #include "toolkit/accessibility.h"
-#include "toolkit/chart.h"
 #include "toolkit/controls.h"
 #include "toolkit/key_filter.h"
 #include "toolkit/report_buffer.h"
-#include "toolkit/shell_folders.h"
 
 #include <QDir>
 #include <QFileInfo>

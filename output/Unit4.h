@@ -3,8 +3,8 @@
 // The graph window: one loss curve at a time, attenuation against the misalignment.
 #pragma once
 
+#include "chart/chart.h"
 #include "output/graph_source.h"
-#include "toolkit/chart.h"
 #include "toolkit/form.h"
 
 #include <QPointer>

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/chart_export.h"
 
+#include "chart/chart.h"
 #include "core/errors.h"
 #include "output/report_file.h"
 #include "tasks/curve_texts.h"
-#include "toolkit/chart.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks what the compiler does not: every tracked C++ file formatted by .clang-format, and the
-# layer order: core < models < toolkit < output < windows < app, with tasks/ and cli/ on core/
-# and models/ alone. No folder includes a layer above it, and the pure layers include no Qt.
+# layer order: core < models < toolkit < chart, shell < output < windows < app, with tasks/ and
+# cli/ on core/ and models/ alone. No folder includes a layer above it, and the pure layers include no Qt.
 # The windows and the command line reach the models through tasks/ alone, but for the curve sink.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,11 +15,13 @@ fi
 
 # Each layer and the folders it must not include.
 declare -A above=(
-    [core]="models tasks cli toolkit output windows app"
-    [models]="tasks cli toolkit output windows app"
-    [tasks]="cli toolkit output windows app"
-    [cli]="toolkit output windows app"
-    [toolkit]="tasks cli output windows app"
+    [core]="models tasks cli toolkit chart shell output windows app"
+    [models]="tasks cli toolkit chart shell output windows app"
+    [tasks]="cli toolkit chart shell output windows app"
+    [cli]="toolkit chart shell output windows app"
+    [toolkit]="tasks cli chart shell output windows app"
+    [chart]="tasks cli shell output windows app"
+    [shell]="tasks cli chart output windows app"
     [output]="cli windows app"
     [windows]="cli app"
 )

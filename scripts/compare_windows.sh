@@ -84,12 +84,15 @@ for file in "$work"/linux-reports/*/*.txt; do
     fi
 done
 # A bitmap's file and information headers: its size, depth and format.
+bitmaps=0
 for file in "$work"/linux-reports/*/.bmp; do
+    [[ -f $file ]] || continue
+    bitmaps=$((bitmaps + 1))
     other=$work/windows-reports/${file#"$work"/linux-reports/}
-    if ! cmp -s <(head -c 54 "$file") <(head -c 54 "$other"); then
+    if [[ ! -f $other ]] || ! cmp -s <(head -c 54 "$file") <(head -c 54 "$other"); then
         failed=$((failed + 1))
         echo "DIFFERS: the graph's bitmap header, ${file#"$work"/linux-reports/}"
     fi
 done
-echo "$reports report files and the graph's bitmaps compared"
-((reports == 12 && failed == 0))
+echo "$reports report files and $bitmaps of the graph's bitmaps compared"
+((commands > 0 && reports == 12 && bitmaps == 2 && failed == 0))

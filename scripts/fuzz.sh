@@ -20,5 +20,11 @@ for target in integer_conversion_fuzz float_conversion_fuzz number_format_fuzz m
         echo "$target failed"
         exit 1
     fi
-    echo "$target: $(grep -E '^Done' "$log")"
+    # A target that exits at once without running an input has checked nothing.
+    done_line=$(grep -E '^Done [1-9][0-9]* runs' "$log") || {
+        tail -n 40 "$log"
+        echo "$target ran no input"
+        exit 1
+    }
+    echo "$target: $done_line"
 done

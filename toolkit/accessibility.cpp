@@ -2,11 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/accessibility.h"
 
-#include "toolkit/chart_summary.h"
-
-#include "toolkit/chart.h"
 #include "toolkit/client_area.h"
 #include "toolkit/controls.h"
+#include "toolkit/text_showing_accessible.h"
 #include "toolkit/up_down.h"
 
 #include <QAbstractItemView>
@@ -25,48 +23,6 @@
 namespace toolkit {
 
 namespace {
-
-// A control whose shown text is its accessible text: read only, nothing selected.
-class TextShowingAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
-public:
-    TextShowingAccessible(QWidget* widget, QAccessible::Role role)
-        : QAccessibleWidget(widget, role) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    using QAccessibleWidget::text;
-    QString text(int startOffset, int endOffset) const override {
-        return shownText().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(shownText().size()); }
-    void selection(int, int* startOffset, int* endOffset) const override {
-        *startOffset = 0;
-        *endOffset = 0;
-    }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    // One run without attributes over the whole text: screen readers split the text into runs
-    // by language, and read nothing of a run that covers no character.
-    QString attributes(int, int* startOffset, int* endOffset) const override {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return {};
-    }
-
-protected:
-    virtual QString shownText() const = 0;
-};
 
 // Where a character of a one-line text drawn from `origin` (widget coordinates, the top left
 // of the text) lies on the screen.
@@ -325,60 +281,6 @@ private:
     UpDown* upDown() const { return static_cast<UpDown*>(widget()); }
 };
 
-// The chart reads as its title, and describes what it shows: the axis titles, the ranges of the
-// points on both axes and their count. Its text is the readout, while it shows.
-class ChartAccessible : public TextShowingAccessible {
-public:
-    explicit ChartAccessible(Chart* chart)
-        : TextShowingAccessible(chart, QAccessible::Chart) {}
-
-    QString text(QAccessible::Text kind) const override {
-        switch (kind) {
-        case QAccessible::Name:
-            return chart()->titleLines().join(' ');
-        case QAccessible::Description:
-            return summary();
-        case QAccessible::Value:
-            return shownText();
-        default:
-            return QAccessibleWidget::text(kind);
-        }
-    }
-    using TextShowingAccessible::text;
-
-protected:
-    QString shownText() const override {
-        QStringList lines;
-        if (chart()->readoutShown())
-            for (const Chart::ReadoutLine& line : chart()->readoutLines())
-                lines << line.text;
-        return lines.join('\n');
-    }
-
-private:
-    Chart* chart() const { return static_cast<Chart*>(widget()); }
-
-    QString summary() const {
-        const std::vector<const LineSeries*> shown = chart()->shownSeries();
-        std::vector<std::string> names;
-        std::size_t count = 0;
-        for (const LineSeries* series : shown) {
-            names.push_back(series->name().toStdString());
-            count += series->count();
-        }
-        SummaryAxis x{.title = chart()->bottomAxisTitle().toStdString()};
-        SummaryAxis y{.title = chart()->leftAxisTitle().toStdString()};
-        if (const std::optional<ValueRange> range = chart()->pointRange()) {
-            x.lowest = range->lowestX;
-            x.highest = range->highestX;
-            y.lowest = range->lowestY;
-            y.highest = range->highestY;
-        }
-        return QString::fromStdString(chartSummary(names, x, abscissaDecimals(shown), y, count,
-                                                   chart()->decimalSeparator().toStdString()));
-    }
-};
-
 bool isDecoration(const QWidget* widget) {
     return qobject_cast<const Picture*>(widget) != nullptr && widget->accessibleName().isEmpty() &&
            widget->accessibleDescription().isEmpty();
@@ -425,8 +327,6 @@ QAccessibleInterface* toolkitInterface(const QString& className, QObject* object
         return new EditAccessible(static_cast<Edit*>(object));
     if (className == QLatin1String("toolkit::UpDown"))
         return new UpDownAccessible(static_cast<UpDown*>(object));
-    if (className == QLatin1String("toolkit::Chart"))
-        return new ChartAccessible(static_cast<Chart*>(object));
     if (className == QLatin1String("toolkit::Picture"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
     if (className == QLatin1String(ClientArea::staticMetaObject.className()))

@@ -6,6 +6,8 @@
 // toolkit's controls. The names come from what stands beside each control in its window; no
 // text that a window shows changes.
 
+#include "toolkit/announcement.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -35,12 +37,6 @@ void nameByCaption(QWidget* control, QLabel* caption, const QLabel* unit = nullp
 // 2,41592807812113 дБ"); what the user types into a field is not.
 void nameResultByCaption(QWidget* result, QLabel* caption, const QLabel* unit = nullptr);
 
-// Has a screen reader announce `message` without the focus moving. The messages of one turn of
-// the event loop are read together, in order, once it has finished; of several from one source
-// the last.
-void announce(QWidget* source, const QString& message);
-// What `window` announced last, once read; empty before its first announcement.
-QString lastAnnouncement(QWidget* window);
 // Names `control` by a caption that runs over several lines, a word broken at a line's end by
 // "-" joined again.
 void nameByCaptionLines(QWidget* control, const QStringList& lines);

@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Announcements to screen readers: a window's messages read without the focus moving.
-#include "toolkit/accessibility.h"
+#include "toolkit/announcement.h"
 
 #include <QAccessibleObject>
 #include <QApplication>

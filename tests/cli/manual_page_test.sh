@@ -7,6 +7,12 @@
 #   manual_page_test.sh PAGE
 set -euo pipefail
 page=$1
+for tool in groff lexgrog man; do
+    command -v "$tool" >/dev/null || {
+        echo "FAIL: no $tool to read the page with (groff-base, man-db)"
+        exit 1
+    }
+done
 warnings=$(groff -k -man -ww -z -Tutf8 "$page" 2>&1)
 [[ -z $warnings ]] || {
     echo "FAIL: groff warns: $warnings"

@@ -79,6 +79,8 @@ TEST(GeneralFormatRounding, DecidesHalfUpFromTheExactValueNotFromAShortRounding)
     // Both read ...50 at 17 digits; exactly 538.47925725904849514... and 223.19655705089050456...
     EXPECT_EQ(core::formatGeneral(538.4792572590485, "."), "538.479257259048");
     EXPECT_EQ(core::formatGeneral(223.1965570508905, "."), "223.196557050891");
+    // 190005679332785504 reads ...50 at 17 digits, but its 18th is a 4: above the half.
+    EXPECT_EQ(core::formatGeneral(190005679332785504.0, "."), "1.90005679332786E17");
 }
 
 TEST(GeneralFormatRounding, AnExactHalfRoundsUpWhereCorrectRoundingWouldGoToEven) {
@@ -86,6 +88,9 @@ TEST(GeneralFormatRounding, AnExactHalfRoundsUpWhereCorrectRoundingWouldGoToEven
     // the last a 5 with nothing after it.
     EXPECT_EQ(core::formatGeneral(std::ldexp(1.0, -22), "."), "2.38418579101563E-7");
     EXPECT_EQ(core::formatGeneral(std::ldexp(3.0, -22), "."), "7.15255737304688E-7");
+    // 10000000000000050 is a double: its 17 digits end in 50 and 40 digits in zeros, so only
+    // the exact expansion tells the tie, which rounds up.
+    EXPECT_EQ(core::formatGeneral(10000000000000050.0, "."), "1.00000000000001E16");
     // 2^-24 = 5.9604644775390625E-8 ends its 17 digits in 25: no tie at the 16th.
     EXPECT_EQ(core::formatGeneral(std::ldexp(1.0, -24), "."), "5.96046447753906E-8");
 }

@@ -47,15 +47,10 @@ struct Session : gui_test::Session<TForm8, &Forms::Form8> {
 
     void press() { QTest::mouseClick(window.Button1, Qt::LeftButton); }
     void requestGraph() { QTest::mouseClick(window.Button2, Qt::LeftButton); }
-
-    // The shown result read back as a number.
-    double shownAttenuation() const {
-        QString text = window.Label4->text();
-        return text.replace(',', '.').toDouble();
-    }
 };
 
-// Every test runs once with each decimal separator; expected numbers are written with ".".
+// Every test runs once with each decimal separator; expected numbers are written with "." and
+// shown with the session's separator.
 class AngularWindow : public gui_test::SeparatorTest {};
 
 INSTANTIATE_TEST_SUITE_P(DecimalSeparators, AngularWindow, gui_test::decimalSeparators,
@@ -84,21 +79,18 @@ TEST_P(AngularWindow, FirstCalculationWithTheInitialTextsShowsNoLoss) {
 struct CalculationCase {
     const char* name;
     Fields fields = {};
-    double attenuation = 0; // expected within `tolerance`, when there is no error
-    double tolerance = 0;
-    const char* error = ""; // the error box's text; then nothing changes
+    const char* attenuation = "0"; // the shown text, with "." for the separator
+    const char* error = "";        // the error box's text; then nothing changes
 };
 
 const CalculationCase calculationCases[] = {
     {.name = "theta 0 with other indices", .fields = {.medium = "3", .core = "5", .cladding = "4"}},
-    {.name = "theta 1 (hand value)",
+    {.name = "theta 1 (hand value 0.01402491)",
      .fields = {.theta = "1"},
-     .attenuation = 0.01402491,
-     .tolerance = 1e-8},
-    {.name = "theta 90, n0 = 1",
+     .attenuation = "0.0140249077150023"},
+    {.name = "theta 90, n0 = 1 (hand value 1.488475)",
      .fields = {.theta = "90"},
-     .attenuation = 1.488475,
-     .tolerance = 1e-6},
+     .attenuation = "1.48847548154174"},
     {.name = "theta 90, n0 = 5: the loss term passes 1",
      .fields = {.theta = "90", .medium = "5"},
      .error = "Invalid floating point operation."},
@@ -141,11 +133,9 @@ TEST_P(AngularWindowCalculationRows, CalculationShowsTheLossOrFailsChangingNothi
         return;
     }
     EXPECT_TRUE(session.watcher.seen().empty());
-    if (row.attenuation == 0)
-        EXPECT_EQ(session.window.Label4->text(), "0");
-    else
-        EXPECT_NEAR(session.shownAttenuation(), row.attenuation, row.tolerance);
-    EXPECT_EQ(session.window.Memo1.lines(), reportLines(row.fields, session.window.Label4->text()));
+    const QString attenuation = shown(row.attenuation);
+    EXPECT_EQ(session.window.Label4->text(), attenuation);
+    EXPECT_EQ(session.window.Memo1.lines(), reportLines(row.fields, attenuation));
 }
 
 TEST_P(AngularWindow, AFailureKeepsThePreviousResultAndReport) {
@@ -169,9 +159,9 @@ TEST_P(AngularWindow, AFractionIsReadOnlyWithTheDecimalSeparatorAndReportedAsTyp
     session.type({.theta = matching});
     session.press();
     EXPECT_TRUE(session.watcher.seen().empty());
-    EXPECT_NEAR(session.shownAttenuation(), 0.0210544, 1e-6); // hand value
-    EXPECT_EQ(session.window.Memo1.lines().front(),
-              "Угол рассогласования = " + matching + " (градусы)");
+    const QString attenuation = shown("0.0210543824931113");
+    EXPECT_EQ(session.window.Label4->text(), attenuation); // hand value 0.0210544
+    EXPECT_EQ(session.window.Memo1.lines(), reportLines({.theta = matching}, attenuation));
 
     session.type({.theta = "0", .medium = other});
     session.press();
@@ -186,8 +176,8 @@ TEST_P(AngularWindow, TwoCalculationsLeaveTenLinesNewestFirst) {
     session.press();
     session.type({.theta = "30"});
     session.press();
-    const QString second = session.window.Label4->text();
-    EXPECT_NE(second, "0");
+    const QString second = shown("0.441797055482895"); // hand value
+    EXPECT_EQ(session.window.Label4->text(), second);
     EXPECT_EQ(session.window.Memo1.lines(),
               reportLines({.theta = "30"}, second) + reportLines({}, "0"));
 }

@@ -143,11 +143,45 @@ INSTANTIATE_TEST_SUITE_P(Places, HelpLookup, testing::ValuesIn(lookupCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 #ifndef _WIN32
+// The superuser reads any file: as root, the process is an ordinary user (nobody, real and
+// effective ids alike, since the readability check asks with the real id) while it lives, keeping
+// root as its saved id to come back.
+class UnprivilegedWhileAlive {
+public:
+    UnprivilegedWhileAlive() {
+        if (::geteuid() != 0)
+            return;
+        dropped_ = ::setresgid(nobody, nobody, 0) == 0 && ::setresuid(nobody, nobody, 0) == 0;
+        ready = dropped_;
+    }
+    UnprivilegedWhileAlive(const UnprivilegedWhileAlive&) = delete;
+    UnprivilegedWhileAlive& operator=(const UnprivilegedWhileAlive&) = delete;
+    ~UnprivilegedWhileAlive() {
+        if (dropped_) {
+            ::setresuid(0, 0, 0);
+            ::setresgid(0, 0, 0);
+        }
+    }
+
+    bool ready = true;
+
+private:
+    static constexpr uid_t nobody = 65534;
+    bool dropped_ = false;
+};
+
 TEST_F(HelpCommand, AnUnreadableDocumentIsReported) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "the superuser reads any file";
     QTemporaryDir prefix;
     ASSERT_TRUE(writeFile(prefix.filePath(installedHelp), "<html/>", QFile::WriteOwner));
+    // The folders open to every user, so that only the document itself is refused.
+    for (QString folder = QFileInfo(prefix.filePath(installedHelp)).path();
+         folder.startsWith(prefix.path()); folder = QFileInfo(folder).path())
+        ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner |
+                                                      QFile::ExeOwner | QFile::ReadOther |
+                                                      QFile::ExeOther));
+    const UnprivilegedWhileAlive unprivileged;
+    if (!unprivileged.ready)
+        GTEST_SKIP() << "this system does not let the superuser become an ordinary user";
     ModalWatcher watcher;
     openHelpDocument(prefix.filePath("bin"));
     EXPECT_TRUE(opened.isEmpty());

@@ -5,11 +5,11 @@
 #include "core/errors.h"
 #include "output/Unit12.h"
 #include "output/Unit4.h"
+#include "shell/shell_folders.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/gui_actions.h"
 #include "tests/support/modal.h"
 #include "tests/support/system_texts.h"
-#include "toolkit/shell_folders.h"
 #include "windows/calculation/Unit2.h"
 
 #include <QAction>

@@ -12,7 +12,7 @@
 #ifndef _WIN32
 #include "tests/support/writer_kinds.h"
 #endif
-#include "toolkit/shell_folders.h"
+#include "shell/shell_folders.h"
 #include "windows/calculation/Unit2.h"
 
 #include <QDir>

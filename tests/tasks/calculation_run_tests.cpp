@@ -345,10 +345,10 @@ tasks::AngularFieldTexts withAngle(const char* angle, const char* medium = "1",
 const AngularRow angularRows[] = {
     {.name = "initial texts: 0", .shown = "0"},
     {.name = "angle 0 any valid indices: 0", .fields = withAngle("0", "3", "5", "2"), .shown = "0"},
-    {.name = "angle 1,5 with a comma: the text as typed",
+    {.name = "angle 1,5 with a comma: the text as typed, the result with a comma",
      .fields = withAngle("1,5"),
      .separator = ",",
-     .shown = std::nullopt},
+     .shown = "0,0210543824931113"},
     {.name = "angle 1,5 with a point: not a number",
      .fields = withAngle("1,5"),
      .error = notFloat("1,5")},
@@ -381,16 +381,14 @@ TEST_P(AngularCalculation, ShowsAndReportsTheTextsAsTyped) {
         EXPECT_TRUE(outcome.report.empty());
         return;
     }
-    ASSERT_TRUE(outcome.shown);
-    if (row.shown) {
-        EXPECT_EQ(*outcome.shown, *row.shown);
-    }
+    ASSERT_TRUE(row.shown) << "a row that computes pins its shown text";
+    EXPECT_EQ(outcome.shown, row.shown);
     const Lines expected{
         "Угол рассогласования = " + std::string(row.fields.angle) + " (градусы)",
         "Показатель преломления среды = " + std::string(row.fields.medium),
         "Показатель преломления сердцевины = " + std::string(row.fields.core),
         "Показатель преломления оболочки = " + std::string(row.fields.cladding),
-        "Затухание = " + *outcome.shown + " дБ",
+        "Затухание = " + *row.shown + " дБ",
     };
     EXPECT_EQ(outcome.report, expected);
 }
@@ -399,9 +397,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, AngularCalculation, testing::ValuesIn(angularRows
 
 TEST(AngularCalculation, NinetyDegreesIsAboutOneAndAHalfDecibels) {
     const tasks::AngularCalculationOutcome outcome =
-        tasks::angularCalculation(withAngle("90"), ".");
-    ASSERT_TRUE(outcome.shown);
-    EXPECT_NEAR(std::stod(*outcome.shown), 1.488475, 1e-6);
+        tasks::angularCalculation(withAngle("90"), ",");
+    EXPECT_EQ(outcome.shown, "1,48847548154174"); // hand value 1.488475
 }
 
 } // namespace

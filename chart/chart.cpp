@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/chart.h"
+#include "chart/chart.h"
 
-#include "toolkit/accessibility.h"
-#include "toolkit/chart_style.h"
+#include "chart/chart_accessible.h"
+#include "chart/chart_style.h"
+#include "toolkit/announcement.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -80,6 +81,7 @@ ValueRange shiftedBy(const ValueRange& range, const QPointF& shift) {
 
 Chart::Chart(QWidget* parent, QString decimalSeparator)
     : LineChart(parent, std::move(decimalSeparator)) {
+    installChartAccessibleInterface();
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     // Right button presses and releases reach the chart: a right drag pans, a right click asks

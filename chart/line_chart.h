@@ -9,8 +9,8 @@
 // whatever the number of points. A view narrower than the whole curves reduces only the points
 // in its range.
 
-#include "toolkit/chart_layout.h"
-#include "toolkit/line_series.h"
+#include "chart/chart_layout.h"
+#include "chart/line_series.h"
 
 #include <QImage>
 #include <QString>

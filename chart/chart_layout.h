@@ -6,7 +6,7 @@
 // and tick marks, the tick labels and the titles. The curves are not part of it: they are
 // reduced onto its transform afterwards.
 
-#include "toolkit/plot_transform.h"
+#include "chart/plot_transform.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/pixel_columns.h"
+#include "chart/pixel_columns.h"
 
 #include "core/processors.h"
 

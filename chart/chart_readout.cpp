@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/chart_readout.h"
+#include "chart/chart_readout.h"
 
+#include "chart/chart_style.h"
 #include "core/readout_numbers.h"
-#include "toolkit/chart_style.h"
 
 #include <QFontMetrics>
 #include <QPainter>

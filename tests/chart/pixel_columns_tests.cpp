@@ -3,7 +3,7 @@
 // The pixel-column reduction shared among threads against the same reduction on one thread:
 // the same polyline to the bit, whatever the thread count and wherever the pieces fall.
 
-#include "toolkit/pixel_columns.h"
+#include "chart/pixel_columns.h"
 
 #include <gtest/gtest.h>
 

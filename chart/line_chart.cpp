@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/line_chart.h"
+#include "chart/line_chart.h"
 
-#include "toolkit/chart_style.h"
-#include "toolkit/pixel_columns.h"
+#include "chart/chart_style.h"
+#include "chart/pixel_columns.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "toolkit/plot_transform.h"
+#include "chart/plot_transform.h"
 
 #include <QPointF>
 #include <cstddef>

@@ -5,8 +5,8 @@
 // The chart's readout: what it reads of the curves at an abscissa, and how it is drawn over the
 // plot.
 
-#include "toolkit/line_series.h"
-#include "toolkit/plot_transform.h"
+#include "chart/line_series.h"
+#include "chart/plot_transform.h"
 
 #include <QFont>
 #include <QPointF>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/chart_layout.h"
+#include "chart/chart_layout.h"
 
-#include "toolkit/chart_style.h"
+#include "chart/chart_style.h"
 
 #include <QFontMetrics>
 

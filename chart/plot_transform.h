@@ -5,7 +5,7 @@
 // Where values stand on a chart's plot: the range an axis pair shows and the map from values
 // onto widget pixels.
 
-#include "toolkit/axis_scale.h"
+#include "chart/axis_scale.h"
 
 #include <QPointF>
 #include <QRect>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The chart's summary: every curve named, the ranges written as the readout writes numbers.
-#include "toolkit/chart_summary.h"
+#include "chart/chart_summary.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // The chart's axis rules, worked by hand: the step of 1, 2 or 5 times a power of ten, the range
 // widened to whole steps, and the ticks with their labels.
 
-#include "toolkit/axis_scale.h"
+#include "chart/axis_scale.h"
 
 #include <gtest/gtest.h>
 

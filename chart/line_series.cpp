@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/line_series.h"
+#include "chart/line_series.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>

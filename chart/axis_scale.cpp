@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/axis_scale.h"
+#include "chart/axis_scale.h"
 
 #include <algorithm>
 #include <cmath>

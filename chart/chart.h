@@ -8,8 +8,8 @@
 // double click or Home shows whole again. Without a mouse, Shift with the arrows, Page Up, Page
 // Down, Home and End moves the readout from point to point, and a screen reader announces it.
 
-#include "toolkit/chart_readout.h"
-#include "toolkit/line_chart.h"
+#include "chart/chart_readout.h"
+#include "chart/line_chart.h"
 
 #include <QPoint>
 #include <QPointF>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/shell_folders.h"
 #include "toolkit/dialogs.h"
-#include "toolkit/shell_folders.h"
 
 #include <QDir>
 #include <QFile>
