@@ -6,7 +6,7 @@
 #include "output/Unit12.h"
 #include "output/chart_export.h"
 #include "output/graph_window_services.h"
-#include "toolkit/accessibility.h"
+#include "toolkit/announcement.h"
 #include "toolkit/number_text.h"
 
 #include <QClipboard>
@@ -184,6 +184,13 @@ void TForm4::copyData() {
 
 namespace {
 
+// The file dialog's own question, in its words and translation.
+QString replaceQuestion(const QString& fileName) {
+    return QCoreApplication::translate("QFileDialog",
+                                       "%1 already exists.\nDo you want to replace it?")
+        .arg(fileName);
+}
+
 struct ExportChoice {
     const char* filter;
     const char* suffix;
@@ -214,6 +221,10 @@ public:
 
     void accept() override {
         setDefaultSuffix(QString::fromUtf8(choiceOfFilter(selectedNameFilter()).suffix));
+        // The dialog's own replace question is read by its title and its button only.
+        const QFileInfo chosen(selectedFiles().value(0));
+        if (chosen.exists() && !chosen.isDir())
+            announce(this, replaceQuestion(chosen.fileName()).replace('\n', ' '));
         QFileDialog::accept();
     }
 };
@@ -230,9 +241,6 @@ void TForm4::exportChart() {
         ExportDialog dialog(this, "Экспорт", exportFolder);
         dialog.setObjectName("ExportDialog");
         dialog.setOption(QFileDialog::DontUseNativeDialog);
-        // The replace question is asked below, for the name with its suffix, where a screen
-        // reader is told it.
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         QStringList filters;
         for (const ExportChoice& choice : exportChoices)
@@ -255,10 +263,12 @@ void TForm4::exportChart() {
                          [&](const ExportChoice& choice) { return suffix == choice.suffix; });
         const ExportChoice& chosen =
             named != exportChoices.end() ? *named : choiceOfFilter(dialog.selectedNameFilter());
-        if (named == exportChoices.end())
+        if (named == exportChoices.end()) {
             path += QString(".") + chosen.suffix;
-        if (!mayReplace(dialog.windowTitle(), path))
-            continue;
+            // The dialog asked about the name as typed, not about this one.
+            if (!mayReplace(dialog.windowTitle(), path))
+                continue;
+        }
         chart_export::writeFile(path, chosen.type, *Chart1, Chart1->devicePixelRatioF());
         announce(Chart1, "Файл " + QFileInfo(path).fileName() + " записан");
         return;
@@ -268,10 +278,7 @@ void TForm4::exportChart() {
 bool TForm4::mayReplace(const QString& title, const QString& path) {
     if (!QFileInfo::exists(path))
         return true;
-    // The file dialog's own question, in its words and translation.
-    const QString question =
-        QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
-            .arg(QFileInfo(path).fileName());
+    const QString question = replaceQuestion(QFileInfo(path).fileName());
     QMessageBox box(QMessageBox::Warning, title, question, QMessageBox::Yes | QMessageBox::No,
                     this);
     box.setDefaultButton(QMessageBox::No);

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/completing_combo_box.h"
 
-#include "toolkit/accessibility.h"
+#include "toolkit/announcement.h"
 #include "toolkit/controls.h"
 
 #include <QLineEdit>

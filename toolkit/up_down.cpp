@@ -3,7 +3,7 @@
 #include "toolkit/up_down.h"
 
 #include "core/conversion.h"
-#include "toolkit/accessibility.h"
+#include "toolkit/announcement.h"
 #include "core/errors.h"
 
 #include <QKeyEvent>

@@ -5,7 +5,7 @@
 #include "models/loss_curve.h"
 #include "output/graph_source.h"
 #include "tasks/curve_reader.h"
-#include "toolkit/accessibility.h"
+#include "toolkit/announcement.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/guard.h"

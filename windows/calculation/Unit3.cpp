@@ -58,6 +58,9 @@ TForm3::TForm3(TaskServices& services)
     nameByCaption(ComboBox1, Label1);
     nameByCaption(Label7, Label6, Label10);
     describeByLegend(Image3, {Label12->text(), Label13->text()});
+    // The legend labels the drawing, for a screen reader as for the eye.
+    Label12->setBuddy(Image3);
+    Label13->setBuddy(Image3);
 
     setTabSequence({Edit1, Edit2, Edit3, Edit4, Button1, Button2, ComboBox1, Edit5});
 
