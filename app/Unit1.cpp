@@ -96,8 +96,7 @@ void TForm1::BitBtn1Click() {
     // The task of the kind of misalignment (the list's order) for the direct or the inverse
     // problem, as the catalogue of tasks pairs them.
     const int kind = ComboBox1->currentIndex();
-    const bool kindChosen =
-        kind >= 0 && kind < static_cast<int>(tasks::misalignmentTexts.size());
+    const bool kindChosen = kind >= 0 && kind < static_cast<int>(tasks::misalignmentTexts.size());
     const bool problemChosen = RadioButton1->isChecked() || RadioButton2->isChecked();
     if (!kindChosen || !problemChosen) {
         // Nothing opens and nothing shows; a screen reader says what is missing.

@@ -63,8 +63,8 @@ public:
     static constexpr const char* objectNameOfOne = "toolkit announcement bar";
 
     static AnnouncementBar& one() {
-        if (auto* bar = qApp->findChild<AnnouncementBar*>(objectNameOfOne,
-                                                          Qt::FindDirectChildrenOnly))
+        if (auto* bar =
+                qApp->findChild<AnnouncementBar*>(objectNameOfOne, Qt::FindDirectChildrenOnly))
             return *bar;
         return *new AnnouncementBar;
     }

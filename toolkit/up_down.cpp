@@ -3,8 +3,8 @@
 #include "toolkit/up_down.h"
 
 #include "core/conversion.h"
-#include "toolkit/announcement.h"
 #include "core/errors.h"
+#include "toolkit/announcement.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -45,10 +45,10 @@ void UpDown::moveTo(int position) {
     position_ = std::clamp(position, minimum_, maximum_);
     buddy_->setText(QString::number(position_));
     // A screen reader reads a field's text only as it takes the focus: the step is announced.
-    announce(buddy_, QStringList{buddy_->accessibleName(), buddy_->text(),
-                                 buddy_->accessibleDescription()}
-                         .join(' ')
-                         .trimmed());
+    announce(buddy_,
+             QStringList{buddy_->accessibleName(), buddy_->text(), buddy_->accessibleDescription()}
+                 .join(' ')
+                 .trimmed());
 }
 
 bool UpDown::eventFilter(QObject* watched, QEvent* event) {

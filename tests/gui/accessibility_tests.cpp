@@ -27,8 +27,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QTest>
-#include <QToolButton>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -674,7 +674,8 @@ TEST(Accessibility, CaptionsLabelTheirControlsAndTheIntroReadsAsOneText) {
     std::vector<QObject*> shown;
     for (QAccessibleInterface* node : treeOf(&intro))
         shown.push_back(node->object());
-    for (QObject* within : std::initializer_list<QObject*>{intro.Label2, intro.Label3, intro.Label4})
+    for (QObject* within :
+         std::initializer_list<QObject*>{intro.Label2, intro.Label3, intro.Label4})
         EXPECT_EQ(std::count(shown.begin(), shown.end(), within), 0);
 }
 
