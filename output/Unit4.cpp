@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -232,8 +233,7 @@ public:
 } // namespace
 
 void TForm4::exportChart() {
-    // The desktop gives the focus back to the window under the dialog's owner's requester.
-    const auto focusBack = qScopeGuard([this] { showNonModal(); });
+    const auto focusBack = qScopeGuard([this] { comeBackToFront(); });
     // Given again when the dialog opens again after a "No".
     QString typed;
     QString typeFilter;
@@ -318,8 +318,16 @@ bool TForm4::eventFilter(QObject* watched, QEvent* event) {
 void TForm4::N2Click() {
     // Arms nothing: the graph is written only while a graph request has armed it.
     services_.saveDialog().showModal();
-    // The desktop would give the focus to the requester under the graph.
-    showNonModal();
+    comeBackToFront();
+}
+
+void TForm4::comeBackToFront() {
+    // Once the dialogs' windows have gone: the desktop gives the focus to the requester under
+    // the graph as they close.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            showNonModal();
+    });
 }
 
 void TForm4::N4Click() {

@@ -59,6 +59,8 @@ protected:
 private:
     void nameAfterChart();
     void showOver(QWidget* requester);
+    // After a dialog of the graph window: the graph, not the window under it, is in front.
+    void comeBackToFront();
     // Makes the window a transient child of `requester` (none: of no window), so that a modal
     // requester lets it take input.
     void followRequester(QWidget* requester);

@@ -133,7 +133,7 @@ if [[ $phase == display ]]; then
     status=0
     # The session bus's own notices (its file limit, the services it starts) are left out.
     WORK=$WORK SCREEN_READER_PHASE=session dbus-run-session -- "$0" "$SPEECH_LOG" \
-        2> >(grep -v '^dbus-daemon\[' >&2) || status=$?
+        2> >(grep --line-buffered -v '^dbus-daemon\[' >&2) || status=$?
     exit "$status"
 fi
 
@@ -223,6 +223,9 @@ step() {
     for key in "$@"; do
         if [[ $key == type:* ]]; then
             xdotool type --delay 80 "${key#type:}"
+            # xdotool maps the typed characters onto spare keys; a key sent at once after may
+            # arrive while the keyboard map still changes, and be lost.
+            sleep 0.3
         else
             xdotool key "$key"
             sleep 0.1
@@ -259,10 +262,25 @@ written() {
     fi
 }
 
-# F10 opens a window's first menu, "Меню"; the keys for the menu wait until Orca reads it.
+# F10 opens a window's first menu, "Меню"; the keys for the menu wait until Orca reads it, and
+# a moment more: a menu takes the keyboard once it is drawn, Orca reads it as soon as it exists.
 open_menu() {
     step "$1: its menu" F10
     hear "Меню"
+    sleep 0.3
+}
+# Runs a menu item: F10, then each key (Up, Down) waiting for the item it reaches, then Enter.
+# Arguments: the window, then pairs of a key and the item read after it.
+run_menu_item() {
+    local window=$1
+    shift
+    open_menu "$window"
+    while (($# >= 2)); do
+        step "$window: $1 to $2" "$1"
+        hear "$2"
+        shift 2
+    done
+    step "$window: Enter" Return
 }
 
 TITLE="Математическая модель оптического аттенюатора"
@@ -273,7 +291,7 @@ KIND0="Со ступенчатым профилемпоказателя прел
 # The screen before the first key: the window manager runs, the intro window is active and
 # Orca has read its button.
 step "intro shown"
-if ! poll xdotool search --onlyvisible --name "^$TITLE\$"; then
+if ! poll xdotool search --onlyvisible --name "^$TITLE\$" >/dev/null; then
     cat "$WORK/program.log" >&2
     echo "$0: the program showed no window" >&2
     exit 1
@@ -291,14 +309,15 @@ step "main: OK with nothing chosen" Return
 hear "Выберите вид аттенюатора и тип задачи"
 open_menu main
 step "main: the menu bar, one menu on" Right
-hear "?"
-step "main: About" Down Down Return
+hear "Справка" "?"
+step "main: About" Down
+hear "About"
+step "main: About opened" Return
 window "About"
 hear "Версия 1.0 © 2026"
 step "about: Escape closes it" Escape
 window "$TITLE"
-open_menu main
-step "main: About again" Right Down Down Return
+run_menu_item main Right "Справка" Down "About"
 window "About"
 step "about: Enter closes it" Return
 window "$TITLE"
@@ -317,9 +336,9 @@ step "radial: a spin step down" Down
 hear "Радиус сердцевины 3 мкм"
 open_menu radial
 step "radial: the menu bar, one menu on" Right
-hear "Опции"
+hear "Вид волокна" "Опции"
 step "radial: and back" Left
-hear "Меню"
+hear "Сохранить в файл" "Меню"
 step "radial: menu closed" Escape Escape
 hear "Радиус сердцевины текст"
 step "radial: radius 0 resets the fields" ctrl+a type:0 Tab Tab space
@@ -353,33 +372,31 @@ hear "Смещение = 0,0001 мкм; Затухание = 0,0000926505 дБ"
 step "graph: readout one point on" shift+Right
 hear "Смещение = 0,0101 мкм; Затухание = 0,00936769 дБ"
 step "graph: zoom in" plus
-hear "Вид: Смещение, мкм, от 0,468 до 4,212; Затухание, дБ, от -2,80171 до 30,8188"
+hear "Вид: Смещение, мкм, от 0,5 до 4,5; Затухание, дБ, от 3 до 27"
 step "graph: pan" Right
-hear "Вид: Смещение, мкм, от 0,8424 до 4,5864; Затухание, дБ, от -2,80171 до 30,8188"
+hear "Вид: Смещение, мкм, от 0,900656 до 4,90066; Затухание, дБ, от 3 до 27"
 step "graph: whole again" Home
 hear "Вид: вся кривая"
 step "graph: hold the curve" ctrl+d
 hear "Кривая закреплена: a = 3 мкм, $KIND0"
-open_menu graph
-step "graph: copy its points" End Up Return
+run_menu_item graph Up "Экспорт…" Up "Копировать данные"
 hear "Данные скопированы: точек 938"
-open_menu graph
-step "graph: export" End Return
+run_menu_item graph Up "Экспорт…"
 window "Экспорт"
+hear "Имя файла: текст"
 step "graph: export as PNG" type:grafik.png Return
 window "$GRAPH"
 hear "Файл grafik.png записан"
 written "$HOME/Desktop/grafik.png"
-open_menu graph
-step "graph: export again" End Return
+run_menu_item graph Up "Экспорт…"
 window "Экспорт"
+hear "Имя файла: текст"
 step "graph: the same name" type:grafik.png Return
 hear "grafik.png уже существует. Заменить его?"
 step "graph: replace it" shift+Tab space
 window "$GRAPH"
 hear "Файл grafik.png записан"
-open_menu graph
-step "graph: save" Down Return
+run_menu_item graph Down "Сохранить в файл"
 window "Сохранение в файл"
 hear "Имя файла текст"
 step "graph: save the picture" type:grafik Tab space
@@ -388,14 +405,15 @@ hear "Файл grafik.bmp записан"
 written "$HOME/Desktop/grafik.bmp"
 step "graph: closed" alt+F4
 window "$RADIAL"
-open_menu radial
-step "radial: Сохранить в файл" Down Return
+run_menu_item radial Down "Сохранить в файл"
 window "Сохранение в файл"
 hear "Имя файла текст"
 step "save: name, then the folder list" type:radial Tab Tab Tab
-hear "Отчеты папка"
+hear "Содержимое папки"
+step "save: the first folder" Home
+hear "Отчеты, папка"
 step "save: the next folder" Down
-hear "Черновики папка"
+hear "Черновики, папка"
 step "save: open it" Return
 hear "Папка Черновики"
 step "save: up again" BackSpace
@@ -410,8 +428,7 @@ step "save: the save button" shift+Tab space
 window "$RADIAL"
 hear "Файл radial.txt записан"
 written "$HOME/Desktop/Черновики/radial.txt"
-open_menu radial
-step "radial: exit" Down Down Return
+run_menu_item radial Down "Сохранить в файл" Down "Выход"
 window "$TITLE"
 step "main: axial gap" shift+Tab shift+Tab Down
 hear "Осевое рассогласование"
@@ -429,8 +446,7 @@ step "gap: multimode" Tab Down Down
 hear "Многомодовое"
 step "gap: Просчитать" shift+Tab shift+Tab space
 hear "Затухание 4,77121 дБ"
-open_menu gap
-step "gap: exit" Down Down Return
+run_menu_item gap Down "Сохранить в файл" Down "Выход"
 window "$TITLE"
 step "main: inverse problem" shift+Tab Down space
 hear "Расчет параметров оптического соединителя для заданного коэффициента затухания"

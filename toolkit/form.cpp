@@ -3,6 +3,7 @@
 #include "toolkit/form.h"
 
 #include "toolkit/accessibility.h"
+#include "toolkit/announcement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,6 +70,12 @@ void Form::placeClientBelowMenu() {
 QMenu* Form::addMenu(const QString& caption) {
     QMenu* menu = menuBar_->addMenu(caption);
     connect(menu, &QMenu::aboutToHide, this, &Form::leaveMenuBarOnceClosed);
+    // Right or Left opens the next menu with its first item chosen, and a screen reader reads
+    // the item alone: the menu's name is announced.
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        if (menuClosedThisTurn_)
+            announce(menuBar_, menu->title());
+    });
     placeClientBelowMenu();
     return menu;
 }
@@ -97,7 +104,9 @@ void Form::enterMenuBar() {
 void Form::leaveMenuBarOnceClosed() {
     // A menu hides before the next one opens; after an item or a click elsewhere none opens and
     // the menu bar is left. A menu closed by Escape keeps the menu bar active (see eventFilter).
+    menuClosedThisTurn_ = true;
     QTimer::singleShot(0, this, [this] {
+        menuClosedThisTurn_ = false;
         if (QApplication::activePopupWidget() == nullptr && menuBar_->activeAction() == nullptr &&
             focusWidget() == menuBar_ && focusBeforeMenuBar_ != nullptr)
             focusBeforeMenuBar_->setFocus(Qt::MenuBarFocusReason);

@@ -80,6 +80,9 @@ private:
     QMenuBar* menuBar_ = nullptr;
     // Where Escape in the menu bar returns the focus.
     QPointer<QWidget> focusBeforeMenuBar_;
+    // A menu of the menu bar has closed in this turn of the event loop: one opening now is the
+    // next one along the bar.
+    bool menuClosedThisTurn_ = false;
     bool showingModally_ = false;
     bool showAgain_ = false;
 };
