@@ -3,6 +3,7 @@
 // attenuator-cli's curve output against the bare model loop: `curve radial --radius R --kind 1`
 // (100 points per µm of radius: 10^6 at R = 6400) as text and as CSV, written to a stream that
 // drops the bytes, against the same curve computed on one thread into a sink that only sums;
+// the program itself writing it into a file through standard output, as a shell redirects it;
 // and the peak resident memory of the program writing it to /dev/null, as counters. Run on one
 // core (taskset -c N: the curve's threads follow the affinity mask) with
 // --benchmark_repetitions and compare within one run (bench/ratios.py).
@@ -74,20 +75,18 @@ void CurveCsv(benchmark::State& state) {
     curveOutput(state, true);
 }
 
-// The program writing the curve to /dev/null, or with --output into a file: its peak resident
-// memory in MB.
-double peakMemory(std::int64_t radius, bool csv, bool toFile) {
-    std::vector<std::string> arguments = curveArguments(radius, csv);
-    const std::string file = std::filesystem::temp_directory_path() / "attenuator-curve-bench.txt";
-    if (toFile)
-        arguments.insert(arguments.end(), {"--output", file});
+// Runs the program with these arguments, its standard output opened on `standardOutput`
+// (truncated); its exit status (-1 when it could not start) and resource use.
+int runProgram(const std::vector<std::string>& arguments, const std::string& standardOutput,
+               rusage& usage) {
     std::vector<char*> argv{const_cast<char*>(ATTENUATOR_CLI)};
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, standardOutput.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t child = 0;
     const int spawned =
         posix_spawn(&child, ATTENUATOR_CLI, &actions, nullptr, argv.data(), environ);
@@ -95,11 +94,48 @@ double peakMemory(std::int64_t radius, bool csv, bool toFile) {
     if (spawned != 0)
         return -1;
     int status = 0;
-    rusage usage{};
     wait4(child, &status, 0, &usage);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string scratchFile(std::string_view name) {
+    return std::filesystem::temp_directory_path() / name;
+}
+
+// The program writing the curve to /dev/null, or with --output into a file: its peak resident
+// memory in MB.
+double peakMemory(std::int64_t radius, bool csv, bool toFile) {
+    std::vector<std::string> arguments = curveArguments(radius, csv);
+    const std::string file = scratchFile("attenuator-curve-bench.txt");
+    if (toFile)
+        arguments.insert(arguments.end(), {"--output", file});
+    rusage usage{};
+    if (runProgram(arguments, "/dev/null", usage) != 0)
+        return -1;
     if (toFile)
         std::filesystem::remove(file);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// The whole program as a shell runs it, `attenuator-cli curve … > file`: start, computing,
+// formatting and writing into a file through standard output.
+void curveProcess(benchmark::State& state, bool csv) {
+    const std::vector<std::string> arguments = curveArguments(state.range(0), csv);
+    const std::string file = scratchFile("attenuator-curve-process-bench.txt");
+    for (auto _ : state) {
+        rusage usage{};
+        if (runProgram(arguments, file, usage) != 0)
+            state.SkipWithError("attenuator-cli failed");
+    }
+    std::filesystem::remove(file);
+}
+
+void CurveProcessText(benchmark::State& state) {
+    curveProcess(state, false);
+}
+
+void CurveProcessCsv(benchmark::State& state) {
+    curveProcess(state, true);
 }
 
 void PeakMemory(benchmark::State& state) {
@@ -115,6 +151,8 @@ void PeakMemory(benchmark::State& state) {
 BENCHMARK(BareModel)->Arg(64)->Arg(640)->Arg(6400)->Unit(benchmark::kMillisecond);
 BENCHMARK(CurveText)->Arg(64)->Arg(640)->Arg(6400)->Unit(benchmark::kMillisecond);
 BENCHMARK(CurveCsv)->Arg(64)->Arg(640)->Arg(6400)->Unit(benchmark::kMillisecond);
+BENCHMARK(CurveProcessText)->Arg(6400)->Unit(benchmark::kMillisecond);
+BENCHMARK(CurveProcessCsv)->Arg(6400)->Unit(benchmark::kMillisecond);
 BENCHMARK(PeakMemory)
     ->ArgNames({"radius", "csv", "output"})
     ->ArgsProduct({{64, 640, 6400}, {0, 1}, {0, 1}})

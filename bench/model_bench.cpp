@@ -14,8 +14,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -103,6 +105,28 @@ void AngularCurveUnchecked(benchmark::State& state) {
     });
 }
 
+// 10^6 radial values, a model call each, at the points python/bench/radial_bench.py gives the
+// module in one array call: radius 1 + i mod 999, offset i mod min(2 radius + 1, 1000), so
+// every value is one the window computes.
+constexpr std::size_t radialValueCount = 1'000'000;
+
+void RadialValues(benchmark::State& state) {
+    std::vector<std::int32_t> radii(radialValueCount);
+    std::vector<std::int32_t> offsets(radialValueCount);
+    for (std::size_t i = 0; i < radialValueCount; ++i) {
+        radii[i] = static_cast<std::int32_t>(1 + i % 999);
+        offsets[i] = static_cast<std::int32_t>(
+            i % std::min<std::size_t>(static_cast<std::size_t>(2 * radii[i] + 1), 1000));
+    }
+    for (auto _ : state)
+        for (std::size_t i = 0; i < radialValueCount; ++i)
+            benchmark::DoNotOptimize(models::RadialAttenuation(radii[i], offsets[i], radialKind));
+    state.counters["time_per_value"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * radialValueCount),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(RadialValues)->Unit(benchmark::kMillisecond);
 BENCHMARK(RadialCurveChecked)->Unit(benchmark::kMillisecond);
 BENCHMARK(RadialCurveUnchecked)->Unit(benchmark::kMillisecond);
 BENCHMARK(SingleModeCurveChecked)->Unit(benchmark::kMicrosecond);

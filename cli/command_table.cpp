@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/command_table.h"
 
+#include "cli/joint_commands.h"
+#include "cli/spread_command.h"
+
 #include "tasks/task_catalogue.h"
 
 #include <array>
@@ -13,7 +16,9 @@ namespace {
 
 constexpr std::array csvOption{
     OptionEntry{"csv", "", "",
-                "данные для электронной таблицы (CSV, UTF-8 с BOM, заголовок — подписи осей)"},
+                "данные CSV (RFC 4180): «,» между столбцами, «.» в числах, без BOM, заголовок — "
+                "подписи осей без запятых; с --as-window — CSV для электронной таблицы, как "
+                "экспорт окна графика"},
 };
 
 OptionEntry optionOf(const tasks::TaskOption& option) {
@@ -31,7 +36,8 @@ std::vector<OptionEntry> optionsOf(std::span<const tasks::TaskOption> options) {
 }
 
 // The commands made from the catalogue of tasks: a command per task, in its order, and a curve
-// per graph request, named after its task's command.
+// per graph request, named after its task's command; then the single-mode joint's and the
+// spread.
 struct DerivedCommands {
     std::vector<std::vector<OptionEntry>> fields;
     std::vector<std::vector<OptionEntry>> flags;
@@ -51,6 +57,10 @@ struct DerivedCommands {
                 curves.push_back(
                     {task.command, task.curveSummary, fields[index], csvOption, task.curveExample});
         }
+        for (const CommandEntry& joint : jointCommands())
+            commands.push_back(joint);
+        commands.push_back(spreadCommand());
+        curves.push_back(jointCurveCommand());
     }
 };
 
@@ -70,9 +80,13 @@ constexpr CommandEntry batch{
     "attenuator-cli batch развёртка.txt"};
 
 constexpr std::array common{
+    OptionEntry{"as-window", "", "",
+                "как в окне: десятичный разделитель локали пользователя (или --separator), "
+                "слова окна («полное затухание»), с --csv — CSV для электронной таблицы (BOM, "
+                "«;» между столбцами при десятичной запятой)"},
     OptionEntry{"separator", "РАЗДЕЛИТЕЛЬ", "",
-                "десятичный разделитель ввода и вывода: . или , (по умолчанию — из локали "
-                "пользователя, как в окнах)"},
+                "с --as-window: десятичный разделитель ввода и вывода, . или , (по умолчанию — "
+                "из локали пользователя, как в окнах)"},
     OptionEntry{"report", "", "",
                 "байты файла отчёта, как их пишет окно сохранения (Windows-1251, CR LF); без "
                 "него — UTF-8 и LF"},
@@ -98,6 +112,22 @@ const CommandEntry& batchCommand() {
 
 std::span<const OptionEntry> commonOptions() {
     return common;
+}
+
+std::vector<std::string> commandNames() {
+    std::vector<std::string> names;
+    for (const CommandEntry& entry : taskCommands())
+        names.emplace_back(entry.name);
+    names.emplace_back(curveWord);
+    names.emplace_back(batchCommand().name);
+    return names;
+}
+
+std::vector<std::string> curveNames() {
+    std::vector<std::string> names;
+    for (const CommandEntry& entry : curveCommands())
+        names.emplace_back(entry.name);
+    return names;
 }
 
 std::string_view programName() {

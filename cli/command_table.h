@@ -5,14 +5,17 @@
 // The commands of attenuator-cli and their options: one table that the option parser, the
 // --help text and the manual page are all made from.
 
+#include "tasks/task_descriptor.h"
+
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace cli {
 
-// The names of the axial gap window's two kinds, in the order of its list, besides its texts.
-inline constexpr std::array<std::string_view, 2> gapKindNames{"single", "multi"};
+using tasks::gapKindNames;
 
 struct OptionEntry {
     std::string_view name;         // without the leading "--"
@@ -30,14 +33,21 @@ struct CommandEntry {
     std::string_view example;
 };
 
-// The six task commands, in the order of the windows.
+// The six task commands, in the order of the windows, then joint, joint-solve and spread.
 std::span<const CommandEntry> taskCommands();
-// The three curves of "curve", named after their windows' commands.
+// The three curves of "curve", named after their windows' commands, then "joint".
 std::span<const CommandEntry> curveCommands();
 // "batch [FILE]": command lines of the other commands, one a line.
 const CommandEntry& batchCommand();
 // The options every command takes.
 std::span<const OptionEntry> commonOptions();
+
+// The word before a curve's name.
+inline constexpr std::string_view curveWord = "curve";
+// What may stand first: the task commands, "curve" and batch.
+std::vector<std::string> commandNames();
+// The curves' names, in the order of curveCommands().
+std::vector<std::string> curveNames();
 
 std::string_view programName();
 std::string_view programSummary();

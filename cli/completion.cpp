@@ -58,20 +58,9 @@ std::string valueOptionPattern() {
 }
 
 std::vector<std::string> commandWords() {
-    std::vector<std::string> names;
-    for (const CommandEntry& command : taskCommands())
-        names.emplace_back(command.name);
-    names.emplace_back("curve");
-    names.emplace_back(batchCommand().name);
+    std::vector<std::string> names = commandNames();
     for (std::string& name : optionWords(commonOptions()))
         names.push_back(std::move(name));
-    return names;
-}
-
-std::vector<std::string> curveWords() {
-    std::vector<std::string> names;
-    for (const CommandEntry& curve : curveCommands())
-        names.emplace_back(curve.name);
     return names;
 }
 
@@ -93,7 +82,7 @@ std::string offeredWords(std::string_view batchArm) {
                        words(commandWords()) +
                        "' ;;\n"
                        "        \"curve \") offered='" +
-                       words(curveWords()) +
+                       words(curveNames()) +
                        "' ;;\n"
                        "        \"batch \")" +
                        std::string(batchArm);

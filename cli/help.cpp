@@ -23,11 +23,17 @@ constexpr std::string_view radialKindsNote =
     "четвёртого два пробела перед «учетом»):";
 constexpr std::string_view gapKindsNote =
     "Виды волокна осевого зазора (--kind команд gap и curve gap):";
+constexpr std::string_view formsNote =
+    "По умолчанию — машинная форма, одинаковая при любой локали, чтобы числа без настроек "
+    "читали awk, bc, gnuplot, numpy и pandas и сценарий работал у всех одинаково: «.» в числах "
+    "ввода и вывода, полное затухание — inf, --csv — обычный CSV (RFC 4180: «,» между "
+    "столбцами, «.» в числах, без BOM). С --as-window — ровно то, что показывает и пишет окно: "
+    "десятичный разделитель локали или --separator, слова окна, CSV для электронной таблицы.";
 constexpr std::string_view environmentNote =
-    "Десятичный разделитель ввода и вывода — разделитель локали, заданной первой из LC_ALL, "
-    "LC_NUMERIC и LANG (локаль должна быть установлена, locale -a), как в окнах программы; "
-    "разделитель, отличный от «.» и «,», заменяется на «.». Параметр --separator задаёт его "
-    "явно.";
+    "С --as-window десятичный разделитель ввода и вывода — разделитель локали, заданной первой "
+    "из LC_ALL, LC_NUMERIC и LANG (локаль должна быть установлена, locale -a), как в окнах "
+    "программы; разделитель, отличный от «.» и «,», заменяется на «.». Параметр --separator "
+    "задаёт его явно. Машинная форма от локали не зависит.";
 constexpr std::string_view exitNote =
     "Код завершения: 0 — успех; 1 — ошибка расчёта (текст окна ошибки или сообщения — в "
     "стандартный поток ошибок); 2 — ошибка в параметрах командной строки.";
@@ -185,7 +191,8 @@ bool takesKind(const CommandEntry& command) {
 std::string helpText(std::string_view command) {
     std::string text =
         wrapped("", std::string(programName()) + " — " + std::string(programSummary()), 0) +
-        "\nИспользование: " + std::string(usageLine) + "\n\n" + wrapped("", valuesNote, 0) + "\n";
+        "\nИспользование: " + std::string(usageLine) + "\n\n" + wrapped("", valuesNote, 0) + "\n" +
+        wrapped("", formsNote, 0) + "\n";
     const CommandEntry* task = taskNamed(command);
     const bool batch = command == batchCommand().name;
     if (task != nullptr) {
@@ -213,7 +220,8 @@ std::string manualPage(std::string_view version, std::string_view date) {
     std::string page = ".TH ATTENUATOR\\-CLI 1 \"" + roff(date) + "\" \"" + roff(version) +
                        "\" \"Команды пользователя\"\n.SH ИМЯ\n" + roff(programName()) + " \\- " +
                        roff(programSummary()) + "\n.SH СИНТАКСИС\n.B " + roff(usageLine) +
-                       "\n.SH ОПИСАНИЕ\n" + roff(valuesNote) + "\n.SH КОМАНДЫ\n";
+                       "\n.SH ОПИСАНИЕ\n" + roff(valuesNote) + "\n.PP\n" + roff(formsNote) +
+                       "\n.SH КОМАНДЫ\n";
     for (const CommandEntry& task : taskCommands())
         appendManualCommand(page, task.name, task);
     page += ".SS " + roff(curveUsage()) + "\n" + roff(curveSummary) + ".\n";

@@ -19,9 +19,13 @@ inline constexpr std::string_view standardOutputName = "-";
 //   same folder (unnamed where the system allows), are synced to the disk and then take the name
 //   in one step; the folder is synced after. A symbolic link is followed and stays a link; a
 //   replaced file keeps its permissions (without set-user-ID and set-group-ID) and, where the
-//   writer may give it, its owner. A file the user may not write is refused.
+//   writer may give it, its owner. A file the user may not write is refused. A file with
+//   several hard links is split: its other names keep the old bytes.
 // - Anything else (a device, a FIFO, a terminal, a socket), standard output ("-") and the
-//   descriptor names (/dev/stdout, /dev/fd/N) are written in place, never replaced or removed.
+//   descriptor names (/dev/stdout, /dev/fd/N, /proc/self/fd/N, /proc/PID/fd/N, another
+//   process's opened anew for appending) are written in place, never replaced or removed.
+// - In a folder anyone may write into that has the sticky bit, another user's link is not
+//   followed and another user's file or FIFO is not written, unless the folder is theirs.
 // Every failure leaves the old file as it was and no temporary file behind, and raises
 // core::FileError: "Cannot create file "<path>". <reason>" when the file cannot be made or take
 // its name, "Stream write error "<path>". <reason>" when the bytes cannot be written, with the

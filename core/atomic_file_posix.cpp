@@ -13,12 +13,14 @@
 #include <climits>
 #include <csignal>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <locale.h>
 #include <mutex>
 #include <optional>
 #include <random>
 #include <string.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 #include <utility>
 
@@ -26,16 +28,28 @@ namespace core {
 
 namespace {
 
+// The Russian locale with its message catalogue loaded, or none where it is not installed.
+// The C library remembers a locale or a catalogue it once failed to open (no descriptor left,
+// say) for the rest of the process, so both are loaded at start-up, before any failure; some
+// 0.13 ms.
+locale_t loadRussianMessages() {
+    const locale_t russian =
+        newlocale(LC_MESSAGES_MASK | LC_CTYPE_MASK, "ru_RU.UTF-8", locale_t(nullptr));
+    if (russian != locale_t(nullptr))
+        strerror_l(EPERM, russian);
+    return russian;
+}
+
+const locale_t russianMessages = loadRussianMessages();
+
 // The system's message for an error code in Russian, from the C library's message catalogue;
 // the C library's English where the Russian locale is not installed.
 std::string systemReason(int errorNumber) {
-    static const locale_t messages = [] {
-        const locale_t russian =
-            newlocale(LC_MESSAGES_MASK | LC_CTYPE_MASK, "ru_RU.UTF-8", locale_t(nullptr));
-        return russian != locale_t(nullptr) ? russian
-                                            : newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    }();
-    return strerror_l(errorNumber, messages);
+    if (russianMessages != locale_t(nullptr))
+        return strerror_l(errorNumber, russianMessages);
+    // The C locale is built in: it needs no file.
+    static const locale_t english = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return strerror_l(errorNumber, english);
 }
 
 [[noreturn]] void failToCreate(const std::string& path, int errorNumber) {
@@ -50,6 +64,12 @@ class Descriptor {
 public:
     explicit Descriptor(int number)
         : number_(number) {}
+    Descriptor(Descriptor&& other) noexcept
+        : number_(std::exchange(other.number_, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        std::swap(number_, other.number_);
+        return *this;
+    }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() {
@@ -86,65 +106,146 @@ void writeInPlace(const std::string& path, int descriptor, const ByteSource& byt
             failToWrite(path, errno);
     });
 }
-
 // A name split at its last "/": the folder ("." for none) and the name within it.
 struct Place {
     std::string folder;
     std::string name;
 };
 
-Place placeOf(const std::string& name) {
+Place placeOf(std::string_view name) {
     const std::size_t slash = name.rfind('/');
     if (slash == std::string::npos)
-        return {".", name};
-    return {slash == 0 ? "/" : name.substr(0, slash), name.substr(slash + 1)};
+        return {".", std::string(name)};
+    return {slash == 0 ? "/" : std::string(name.substr(0, slash)),
+            std::string(name.substr(slash + 1))};
 }
 
-// What a name stands for once its symbolic links are followed: a name of the file system, or
-// one of the process's open descriptors (/dev/stdout, /dev/fd/N, /proc/self/fd/N).
-struct Destination {
-    std::string name;
-    std::optional<int> descriptor;
-};
+bool isProcfs(int descriptor) {
+    struct statfs system {};
+    return ::fstatfs(descriptor, &system) == 0 && system.f_type == PROC_SUPER_MAGIC;
+}
 
-std::optional<int> descriptorNamed(std::string_view name) {
-    for (const std::string_view folder : {"/dev/fd/", "/proc/self/fd/"}) {
-        if (!name.starts_with(folder))
-            continue;
-        const std::string_view digits = name.substr(folder.size());
-        int descriptor = -1;
-        const auto [end, error] =
-            std::from_chars(digits.data(), digits.data() + digits.size(), descriptor);
-        if (error == std::errc() && end == digits.data() + digits.size() && descriptor >= 0)
-            return descriptor;
+bool allDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char character) {
+        return character >= '0' && character <= '9';
+    });
+}
+
+std::optional<int> numberOf(std::string_view digits) {
+    int number = -1;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc() || end != digits.data() + digits.size() || number < 0)
+        return std::nullopt;
+    return number;
+}
+
+// The process's own descriptor that a name stands for by its text alone, /proc there or not:
+// /dev/fd/N, /proc/self/fd/N, /proc/thread-self/fd/N, /proc/PID/fd/N with this process's PID.
+std::optional<int> ownDescriptorNamed(std::string_view name) {
+    const std::string ownFolder = "/proc/" + std::to_string(::getpid()) + "/fd/";
+    for (const std::string_view folder :
+         {std::string_view("/dev/fd/"), std::string_view("/proc/self/fd/"),
+          std::string_view("/proc/thread-self/fd/"), std::string_view(ownFolder)}) {
+        if (name.starts_with(folder) && allDigits(name.substr(folder.size())))
+            return numberOf(name.substr(folder.size()));
     }
     return std::nullopt;
+}
+
+// The process whose descriptors a folder of procfs lists (…/PID/fd, …/PID/task/TID/fd), or none
+// when the folder is none of these or its name cannot be told.
+std::optional<int> processListedBy(int folder) {
+    std::array<char, PATH_MAX> target{};
+    const std::string byProc = "/proc/self/fd/" + std::to_string(folder);
+    const ssize_t length = ::readlink(byProc.c_str(), target.data(), target.size() - 1);
+    if (length <= 0)
+        return std::nullopt;
+    std::string_view name(target.data(), static_cast<std::size_t>(length));
+    if (!name.ends_with("/fd"))
+        return std::nullopt;
+    name.remove_suffix(3);
+    if (const std::size_t task = name.rfind("/task/"); task != std::string_view::npos)
+        name = name.substr(0, task);
+    const std::string_view process = name.substr(name.rfind('/') + 1);
+    return allDigits(process) ? numberOf(process) : std::nullopt;
+}
+
+// Where a name leads once its symbolic links are followed: a name in an open folder (`status`
+// set when something has that name), one of the process's own descriptors, or another
+// process's descriptor as procfs lists it, which is opened through its link.
+struct Destination {
+    Descriptor folder{-1};
+    std::string name = {};
+    std::optional<struct stat> status = {};
+    std::optional<int> ownDescriptor = {};
+    bool otherProcessDescriptor = false;
+};
+
+// A folder anyone may write into, with the sticky bit: there the kernel protects its users from
+// each other (fs.protected_symlinks, fs.protected_regular, fs.protected_fifos), and the writer
+// applies the same rules whatever the machine's settings. An entry is the caller's or the
+// folder owner's, or it is refused.
+void refuseStrangersInShared(const std::string& path, int folder, const struct stat& entry,
+                             std::string_view what) {
+    struct stat shared {};
+    if (::fstat(folder, &shared) != 0)
+        failToCreate(path, errno);
+    const bool protects = (shared.st_mode & S_ISVTX) != 0 && (shared.st_mode & S_IWOTH) != 0;
+    if (protects && entry.st_uid != shared.st_uid && entry.st_uid != ::geteuid())
+        core::failToCreate(path, systemReason(EACCES) + ": " + std::string(what) +
+                                     " другого пользователя в общем каталоге с битом sticky");
 }
 
 Destination followLinks(const std::string& path) {
     // As many links as the system itself follows in one name.
     constexpr int maxLinks = 40;
+    // The name still to follow and the folder it is read from.
     std::string name = path;
+    Descriptor from(-1);
     for (int links = 0;; ++links) {
-        if (const std::optional<int> descriptor = descriptorNamed(name))
-            return {name, descriptor};
-        std::array<char, PATH_MAX> target{};
-        const ssize_t length = ::readlink(name.c_str(), target.data(), target.size());
-        if (length < 0) {
-            // Not a link, or a name still free: the file itself.
-            if (errno == EINVAL || errno == ENOENT)
-                return {name, std::nullopt};
+        if (name.starts_with('/'))
+            if (const std::optional<int> descriptor = ownDescriptorNamed(name))
+                return {.ownDescriptor = descriptor};
+        const Place place = placeOf(name);
+        Destination destination{
+            .folder = Descriptor(::openat(from.isOpen() ? from.number() : AT_FDCWD,
+                                          place.folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)),
+            .name = place.name};
+        if (!destination.folder.isOpen())
             failToCreate(path, errno);
+        const int folder = destination.folder.number();
+        if (place.name.empty())
+            failToCreate(path, path.empty() ? ENOENT : EISDIR);
+        struct stat status {};
+        if (::fstatat(folder, place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno != ENOENT)
+                failToCreate(path, errno);
+            return destination;
         }
+        if (!S_ISLNK(status.st_mode)) {
+            destination.status = status;
+            return destination;
+        }
+        if (isProcfs(folder) && allDigits(place.name)) {
+            const std::optional<int> process = processListedBy(folder);
+            if (process == ::getpid())
+                return {.ownDescriptor = numberOf(place.name)};
+            destination.otherProcessDescriptor = true;
+            return destination;
+        }
+        refuseStrangersInShared(path, folder, status, "символьная ссылка");
         if (links == maxLinks)
             failToCreate(path, ELOOP);
+        std::array<char, PATH_MAX> target{};
+        const ssize_t length =
+            ::readlinkat(folder, place.name.c_str(), target.data(), target.size());
+        if (length < 0)
+            failToCreate(path, errno);
         if (static_cast<std::size_t>(length) == target.size())
             failToCreate(path, ENAMETOOLONG);
-        const std::string_view text(target.data(), static_cast<std::size_t>(length));
         // A relative link is read from the link's own folder.
-        const std::size_t slash = name.rfind('/');
-        const std::string linkFolder = slash == std::string::npos ? "" : name.substr(0, slash + 1);
-        name = text.starts_with('/') ? std::string(text) : linkFolder + std::string(text);
+        name.assign(target.data(), static_cast<std::size_t>(length));
+        from = std::move(destination.folder);
     }
 }
 
@@ -282,29 +383,59 @@ void fill(const std::string& path, int file, const ByteSource& bytes) {
     if (::fdatasync(file) != 0)
         failToWrite(path, errno);
 }
-
 // Gives the file of the descriptor a name in the folder; false, with errno, when it cannot.
+// Through /proc only where /proc is procfs (a /proc of one's own may name another file there),
+// and the name is checked to stand for the file after.
 bool linkDescriptor(int file, int folder, const char* name) {
+    const Descriptor procFolder(::open("/proc/self/fd", O_PATH | O_DIRECTORY | O_CLOEXEC));
     const std::string byProc = "/proc/self/fd/" + std::to_string(file);
-    if (::linkat(AT_FDCWD, byProc.c_str(), folder, name, AT_SYMLINK_FOLLOW) == 0)
-        return true;
-    if (errno != ENOENT)
+    const bool linked =
+        procFolder.isOpen() && isProcfs(procFolder.number())
+            ? ::linkat(AT_FDCWD, byProc.c_str(), folder, name, AT_SYMLINK_FOLLOW) == 0
+            // No /proc: the descriptor itself, where the system lets this process link by it.
+            : ::linkat(file, "", folder, name, AT_EMPTY_PATH) == 0;
+    if (!linked)
         return false;
-    // No /proc: the descriptor itself, where the system lets this process link by it.
-    return ::linkat(file, "", folder, name, AT_EMPTY_PATH) == 0;
+    struct stat written {};
+    struct stat named {};
+    if (::fstat(file, &written) == 0 && ::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        written.st_dev == named.st_dev && written.st_ino == named.st_ino)
+        return true;
+    ::unlinkat(folder, name, 0);
+    errno = EXDEV;
+    return false;
+}
+
+// Where the system refuses an unnamed file, or refuses to give one a name, a named temporary
+// file may still be made: errors that say so rather than that the folder or disk cannot take a
+// file at all.
+bool refusesUnnamedFiles(int error) {
+    switch (error) {
+    case EOPNOTSUPP:
+    case EISDIR: // a kernel without O_TMPFILE takes it for O_DIRECTORY
+    case EPERM:
+    case ENOSYS:
+    case EINVAL:
+    case EACCES:
+    case ENOENT:
+    case EXDEV:
+        return true;
+    default:
+        return false;
+    }
 }
 
 enum class Outcome { Written, NoUnnamedFile };
 
 // The file written as an unnamed file and then linked: nothing is left behind whatever happens
 // to the process before the link.
-Outcome writeThroughUnnamedFile(const std::string& path, int folder, const Place& place,
+Outcome writeThroughUnnamedFile(const std::string& path, int folder, const std::string& target,
                                 const struct stat* replaced, const ByteSource& bytes) {
     // Unreadable to others until it has the replaced file's permissions.
     const Descriptor file(
         ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, replaced != nullptr ? 0600 : 0666));
     if (!file.isOpen()) {
-        if (errno == EOPNOTSUPP || errno == EISDIR)
+        if (refusesUnnamedFiles(errno))
             return Outcome::NoUnnamedFile;
         failToCreate(path, errno);
     }
@@ -312,9 +443,9 @@ Outcome writeThroughUnnamedFile(const std::string& path, int folder, const Place
         failToCreate(path, errno);
     fill(path, file.number(), bytes);
     if (replaced == nullptr) {
-        if (linkDescriptor(file.number(), folder, place.name.c_str()))
+        if (linkDescriptor(file.number(), folder, target.c_str()))
             return Outcome::Written;
-        if (errno == ENOENT)
+        if (refusesUnnamedFiles(errno))
             return Outcome::NoUnnamedFile;
         if (errno != EEXIST)
             failToCreate(path, errno);
@@ -324,16 +455,16 @@ Outcome writeThroughUnnamedFile(const std::string& path, int folder, const Place
     HiddenName hidden(folder);
     if (!hidden.take(
             [&](const char* name) { return linkDescriptor(file.number(), folder, name); })) {
-        if (errno == ENOENT)
+        if (refusesUnnamedFiles(errno))
             return Outcome::NoUnnamedFile;
         failToCreate(path, errno);
     }
-    if (!hidden.renameTo(place.name))
+    if (!hidden.renameTo(target))
         failToCreate(path, errno);
     return Outcome::Written;
 }
 
-void writeThroughNamedFile(const std::string& path, int folder, const Place& place,
+void writeThroughNamedFile(const std::string& path, int folder, const std::string& target,
                            const struct stat* replaced, const ByteSource& bytes) {
     int file = -1;
     HiddenName hidden(folder);
@@ -347,34 +478,31 @@ void writeThroughNamedFile(const std::string& path, int folder, const Place& pla
     if (!takeOwnerAndPermissions(file, replaced))
         failToCreate(path, errno);
     fill(path, file, bytes);
-    if (!hidden.renameTo(place.name))
+    if (!hidden.renameTo(target))
         failToCreate(path, errno);
 }
 
 // The folder's entry for the new name on the disk too. A folder that cannot be synced (no
 // right to read it, a file system without it) leaves the file written all the same.
-void syncFolder(const std::string& folder) {
-    const Descriptor opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+void syncFolder(int folder) {
+    const Descriptor opened(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (opened.isOpen())
         ::fsync(opened.number());
 }
 
-void replaceFile(const std::string& path, const std::string& name, const struct stat* replaced,
-                 const ByteSource& bytes) {
-    const Place place = placeOf(name);
-    if (place.name.empty())
-        failToCreate(path, path.empty() ? ENOENT : EISDIR);
-    const Descriptor folder(::open(place.folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (!folder.isOpen())
-        failToCreate(path, errno);
-    if (writeThroughUnnamedFile(path, folder.number(), place, replaced, bytes) ==
+void replaceFile(const std::string& path, const Destination& destination, const ByteSource& bytes) {
+    const int folder = destination.folder.number();
+    const struct stat* replaced = destination.status ? &*destination.status : nullptr;
+    if (writeThroughUnnamedFile(path, folder, destination.name, replaced, bytes) ==
         Outcome::NoUnnamedFile)
-        writeThroughNamedFile(path, folder.number(), place, replaced, bytes);
-    syncFolder(place.folder);
+        writeThroughNamedFile(path, folder, destination.name, replaced, bytes);
+    syncFolder(folder);
 }
 
-void writeIntoExisting(const std::string& path, const std::string& name, const ByteSource& bytes) {
-    const Descriptor file(::open(name.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+void writeIntoExisting(const std::string& path, const Destination& destination, int flags,
+                       const ByteSource& bytes) {
+    const Descriptor file(::openat(destination.folder.number(), destination.name.c_str(),
+                                   O_WRONLY | O_NOCTTY | O_CLOEXEC | flags));
     if (!file.isOpen())
         failToCreate(path, errno);
     writeInPlace(path, file.number(), bytes);
@@ -391,27 +519,33 @@ void writeFileAtomically(const std::string& path, const ByteSource& bytes) {
         return;
     }
     const Destination destination = followLinks(path);
-    if (destination.descriptor) {
-        writeInPlace(path, *destination.descriptor, bytes);
+    if (destination.ownDescriptor) {
+        writeInPlace(path, *destination.ownDescriptor, bytes);
         return;
     }
-    struct stat existing {};
-    if (::stat(destination.name.c_str(), &existing) != 0) {
-        if (errno != ENOENT)
-            failToCreate(path, errno);
-        replaceFile(path, destination.name, nullptr, bytes);
+    if (destination.otherProcessDescriptor) {
+        // Opened anew through its link: after what the other process has written.
+        writeIntoExisting(path, destination, O_APPEND, bytes);
         return;
     }
+    if (!destination.status) {
+        replaceFile(path, destination, bytes);
+        return;
+    }
+    const struct stat& existing = *destination.status;
     if (S_ISDIR(existing.st_mode))
         failToCreate(path, EISDIR);
+    if (S_ISREG(existing.st_mode) || S_ISFIFO(existing.st_mode))
+        refuseStrangersInShared(path, destination.folder.number(), existing, "файл");
     if (!S_ISREG(existing.st_mode)) {
-        writeIntoExisting(path, destination.name, bytes);
+        // A link put in its place since is not followed.
+        writeIntoExisting(path, destination, O_NOFOLLOW, bytes);
         return;
     }
     // A file the user may not write is refused, though its folder may let them replace it.
-    if (::faccessat(AT_FDCWD, destination.name.c_str(), W_OK, AT_EACCESS) != 0)
+    if (::faccessat(destination.folder.number(), destination.name.c_str(), W_OK, AT_EACCESS) != 0)
         failToCreate(path, errno);
-    replaceFile(path, destination.name, &existing, bytes);
+    replaceFile(path, destination, bytes);
 }
 
 } // namespace core

@@ -3,24 +3,44 @@
 #include "models/spread_statistics.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 
 namespace models {
+
+namespace {
+
+// Neumaier's compensated sum ("Rundungsfehleranalyse einiger Verfahren zur Summation endlicher
+// Summen", ZAMM 54, 1974): within a rounding or two of the exact sum, whatever the count.
+// Also the extremes.
+double compensatedSum(std::span<const double> values, double& minimum, double& maximum) {
+    double sum = 0;
+    double compensation = 0;
+    for (const double value : values) {
+        minimum = std::min(minimum, value);
+        maximum = std::max(maximum, value);
+        const double total = sum + value;
+        if (std::abs(sum) >= std::abs(value))
+            compensation += (sum - total) + value;
+        else
+            compensation += (value - total) + sum;
+        sum = total;
+    }
+    return sum + compensation;
+}
+
+} // namespace
 
 SampleMoments blockMoments(std::span<const double> samples) {
     SampleMoments moments;
     if (samples.empty())
         return moments;
-    double sum = 0;
     moments.minimum = samples.front();
     moments.maximum = samples.front();
-    for (const double sample : samples) {
-        sum += sample;
-        moments.minimum = std::min(moments.minimum, sample);
-        moments.maximum = std::max(moments.maximum, sample);
-    }
     moments.count = samples.size();
-    moments.mean = sum / static_cast<double>(moments.count);
+    moments.mean = compensatedSum(samples, moments.minimum, moments.maximum) /
+                   static_cast<double>(moments.count);
     for (const double sample : samples) {
         const double deviation = sample - moments.mean;
         moments.squaredDeviations += deviation * deviation;
@@ -47,21 +67,87 @@ SampleMoments combineMoments(const SampleMoments& a, const SampleMoments& b) {
 
 namespace {
 
-// The sample of the given rank (1-based) in ascending order; reorders the samples.
-double sampleOfRank(std::span<double> samples, std::uint64_t rank) {
-    const auto nth = samples.begin() + static_cast<std::ptrdiff_t>(rank - 1);
+// The samples of the given ranks (1-based, ascending) in ascending order, into values; reorders
+// the samples. Each selection runs within the part the one before left for its ranks, so five
+// ranks cost about two selections over all samples.
+void selectRanks(std::span<double> samples, std::uint64_t firstRank,
+                 std::span<const std::uint64_t> ranks, std::span<double> values) {
+    if (ranks.empty())
+        return;
+    const std::size_t middle = ranks.size() / 2;
+    const std::uint64_t position = ranks[middle] - firstRank;
+    const auto nth = samples.begin() + static_cast<std::ptrdiff_t>(position);
     std::nth_element(samples.begin(), nth, samples.end());
-    return *nth;
+    values[middle] = *nth;
+    selectRanks(samples.first(position), firstRank, ranks.first(middle), values.first(middle));
+    selectRanks(samples.subspan(position + 1), ranks[middle] + 1, ranks.subspan(middle + 1),
+                values.subspan(middle + 1));
 }
 
-double medianOf(std::span<double> samples) {
-    const std::uint64_t n = samples.size();
-    const double upper = sampleOfRank(samples, n / 2 + 1);
-    if (n % 2 == 1)
-        return upper;
-    // After the selection the lower half stands before the upper middle sample.
-    const double lower = *std::max_element(samples.begin(), samples.begin() + n / 2);
-    return lower + (upper - lower) / 2;
+// A key whose unsigned order is the order of the doubles (NaN aside; −0 before +0).
+std::uint64_t orderKey(double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    return bits >> 63 ? ~bits : bits | (std::uint64_t{1} << 63);
+}
+
+// Samples are put into buckets by the top bits of their keys: sign, exponent, 4 bits of the
+// significand.
+constexpr int bucketBits = 16;
+constexpr std::size_t bucketCount = std::size_t{1} << bucketBits;
+
+std::size_t bucketOf(double value) {
+    return static_cast<std::size_t>(orderKey(value) >> (64 - bucketBits));
+}
+
+// The bucket of each rank (ascending), and the rank within it.
+struct RankInBucket {
+    std::size_t bucket;
+    std::uint64_t rank;
+};
+
+// As selectRanks, in two passes over the samples, which stay as they are: one counts the
+// buckets, one gathers the buckets of the ranks, which are selected from alone. Gives up (false)
+// when those buckets hold more than an eighth of the samples (a narrow spread), so that the
+// copies stay small.
+bool selectRanksByBuckets(std::span<const double> samples, std::span<const std::uint64_t> ranks,
+                          std::span<double> values) {
+    std::vector<std::uint64_t> counts(bucketCount, 0);
+    for (const double sample : samples)
+        ++counts[bucketOf(sample)];
+    std::vector<RankInBucket> wanted;
+    std::uint64_t before = 0;
+    std::size_t bucket = 0;
+    for (const std::uint64_t rank : ranks) {
+        while (before + counts[bucket] < rank)
+            before += counts[bucket++];
+        wanted.push_back({.bucket = bucket, .rank = rank - before});
+    }
+    // The distinct buckets of the ranks, each gathered into a slot of its own.
+    std::vector<int> slotOfBucket(bucketCount, -1);
+    std::vector<std::size_t> slotBuckets;
+    std::uint64_t gatheredCount = 0;
+    for (const RankInBucket& rank : wanted)
+        if (slotOfBucket[rank.bucket] < 0) {
+            slotOfBucket[rank.bucket] = static_cast<int>(slotBuckets.size());
+            slotBuckets.push_back(rank.bucket);
+            gatheredCount += counts[rank.bucket];
+        }
+    if (gatheredCount > samples.size() / 8)
+        return false;
+    std::vector<std::vector<double>> gathered(slotBuckets.size());
+    for (std::size_t slot = 0; slot < slotBuckets.size(); ++slot)
+        gathered[slot].reserve(counts[slotBuckets[slot]]);
+    for (const double sample : samples)
+        if (const int slot = slotOfBucket[bucketOf(sample)]; slot >= 0)
+            gathered[static_cast<std::size_t>(slot)].push_back(sample);
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        std::vector<double>& inBucket =
+            gathered[static_cast<std::size_t>(slotOfBucket[wanted[i].bucket])];
+        const auto nth = inBucket.begin() + static_cast<std::ptrdiff_t>(wanted[i].rank - 1);
+        std::nth_element(inBucket.begin(), nth, inBucket.end());
+        values[i] = *nth;
+    }
+    return true;
 }
 
 // The smallest of 1, 2, 5 times a power of ten that is at least width (> 0, finite).
@@ -103,22 +189,42 @@ SpreadStatistics spreadStatistics(const SampleMoments& moments, std::span<double
     if (moments.count > 1)
         statistics.standardDeviation =
             std::sqrt(moments.squaredDeviations / static_cast<double>(moments.count - 1));
-    if (!samples.empty()) {
-        statistics.median = medianOf(samples);
-        statistics.percentile97 = sampleOfRank(samples, nearestRank(97, samples.size()));
-    }
+    if (samples.empty())
+        return statistics;
+    const std::uint64_t n = samples.size();
+    // The two middle ranks are one for an odd count.
+    const std::array<std::uint64_t, 5> ranks{nearestRank(25, n), (n + 1) / 2, n / 2 + 1,
+                                             nearestRank(75, n), nearestRank(97, n)};
+    std::array<double, 5> values{};
+    std::array<std::uint64_t, 5> distinctRanks{};
+    std::size_t distinct = 0;
+    for (const std::uint64_t rank : ranks)
+        if (distinct == 0 || distinctRanks[distinct - 1] != rank)
+            distinctRanks[distinct++] = rank;
+    const std::span<const std::uint64_t> wantedRanks = std::span(distinctRanks).first(distinct);
+    if (!selectRanksByBuckets(samples, wantedRanks, values))
+        selectRanks(samples, 1, wantedRanks, values);
+    const auto valueOfRank = [&](std::uint64_t rank) {
+        return values[static_cast<std::size_t>(
+            std::find(distinctRanks.begin(), distinctRanks.begin() + distinct, rank) -
+            distinctRanks.begin())];
+    };
+    statistics.quartile1 = valueOfRank(ranks[0]);
+    const double lowerMiddle = valueOfRank(ranks[1]);
+    const double upperMiddle = valueOfRank(ranks[2]);
+    statistics.median = lowerMiddle + (upperMiddle - lowerMiddle) / 2;
+    statistics.quartile3 = valueOfRank(ranks[3]);
+    statistics.percentile97 = valueOfRank(ranks[4]);
     return statistics;
 }
 
-double chosenBinWidth(const SpreadStatistics& statistics, std::span<double> samples) {
+double chosenBinWidth(const SpreadStatistics& statistics) {
     const double range = statistics.maximum - statistics.minimum;
-    if (samples.empty() || range == 0)
+    if (statistics.samples == 0 || range == 0)
         return 0.01;
-    const std::uint64_t n = samples.size();
-    const double quartile1 = sampleOfRank(samples, nearestRank(25, n));
-    const double quartile3 = sampleOfRank(samples, nearestRank(75, n));
-    const double fromSpread = 2 * (quartile3 - quartile1) /
-                              static_cast<double>(std::max<std::uint64_t>(wholeCubeRoot(n), 1));
+    const double fromSpread =
+        2 * (statistics.quartile3 - statistics.quartile1) /
+        static_cast<double>(std::max<std::uint64_t>(wholeCubeRoot(statistics.samples), 1));
     double width = roundedUpStep(std::max(fromSpread, range / maxChosenBins));
     while (binsOver(lowerEdge(statistics.minimum, width), statistics.maximum, width) >
            maxChosenBins)
@@ -126,10 +232,10 @@ double chosenBinWidth(const SpreadStatistics& statistics, std::span<double> samp
     return width;
 }
 
-Histogram spreadHistogram(const SpreadStatistics& statistics, std::span<double> samples,
+Histogram spreadHistogram(const SpreadStatistics& statistics, std::span<const double> samples,
                           std::optional<double> width) {
     Histogram histogram;
-    histogram.width = width ? *width : chosenBinWidth(statistics, samples);
+    histogram.width = width ? *width : chosenBinWidth(statistics);
     if (!(histogram.width > 0) || !std::isfinite(histogram.width))
         throw HistogramBinError(histogramWidthMessage);
     histogram.lower = lowerEdge(statistics.minimum, histogram.width);

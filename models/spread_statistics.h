@@ -38,7 +38,10 @@ struct SpreadStatistics {
     double standardDeviation = 0;
     // The middle sample, or the mean of the two middle ones.
     double median = 0;
-    // The sample of rank ⌈0.97·n⌉ in ascending order (nearest rank).
+    // The samples of ranks ⌈0.25·n⌉ and ⌈0.75·n⌉ in ascending order (nearest rank).
+    double quartile1 = 0;
+    double quartile3 = 0;
+    // The sample of rank ⌈0.97·n⌉ (nearest rank).
     double percentile97 = 0;
     double minimum = 0;
     double maximum = 0;
@@ -76,12 +79,12 @@ constexpr std::size_t maxChosenBins = 200;
 
 // The bin width from the data: the Freedman–Diaconis width 2·IQR/∛n rounded up to 1, 2 or 5
 // times a power of ten, widened likewise to at most maxChosenBins bins over the range.
-double chosenBinWidth(const SpreadStatistics& statistics, std::span<double> samples);
+double chosenBinWidth(const SpreadStatistics& statistics);
 
-// The histogram of the samples, bins of the given width (chosen from the data without one), the
-// edges at whole multiples of it. Throws HistogramBinError for a width that is not positive or
-// would give more than maxHistogramBins bins.
-Histogram spreadHistogram(const SpreadStatistics& statistics, std::span<double> samples,
+// The histogram of the samples (the statistics' own), bins of the given width (chosen from the data
+// without one), the edges at whole multiples of it. Throws HistogramBinError for a width that is
+// not positive or would give more than maxHistogramBins bins.
+Histogram spreadHistogram(const SpreadStatistics& statistics, std::span<const double> samples,
                           std::optional<double> width);
 
 // IEC 61755-1 random-mating attenuation grades.

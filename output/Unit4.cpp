@@ -203,7 +203,8 @@ constexpr std::array exportChoices{
 #ifndef ATTENUATOR_WITHOUT_SVG
     ExportChoice{"Рисунок SVG (*.svg)", "svg", chart_export::FileType::Svg},
 #endif
-    ExportChoice{"Данные CSV (*.csv)", "csv", chart_export::FileType::Csv},
+    ExportChoice{chart_export::spreadsheetCsvFilter, "csv", chart_export::FileType::Csv},
+    ExportChoice{chart_export::plainCsvFilter, "csv", chart_export::FileType::PlainCsv},
 };
 
 const ExportChoice& choiceOfFilter(const QString& filter) {
@@ -256,13 +257,16 @@ void TForm4::exportChart() {
         exportFolder = QFileInfo(path).absolutePath();
         typed = QFileInfo(path).fileName();
         typeFilter = dialog.selectedNameFilter();
-        // The name's own suffix decides, else the chosen type, whose suffix it then gets.
+        // The name's own suffix decides, else the chosen type, whose suffix it then gets; of
+        // the types of one suffix (the two CSVs), the chosen one.
         const QString suffix = QFileInfo(path).suffix().toLower();
-        const auto named =
-            std::find_if(exportChoices.begin(), exportChoices.end(),
-                         [&](const ExportChoice& choice) { return suffix == choice.suffix; });
-        const ExportChoice& chosen =
-            named != exportChoices.end() ? *named : choiceOfFilter(dialog.selectedNameFilter());
+        const ExportChoice& filterChoice = choiceOfFilter(dialog.selectedNameFilter());
+        const auto named = std::find_if(
+            exportChoices.begin(), exportChoices.end(), [&](const ExportChoice& choice) {
+                return suffix == choice.suffix &&
+                       (suffix != filterChoice.suffix || &choice == &filterChoice);
+            });
+        const ExportChoice& chosen = named != exportChoices.end() ? *named : filterChoice;
         if (named == exportChoices.end()) {
             path += QString(".") + chosen.suffix;
             // The dialog asked about the name as typed, not about this one.

@@ -73,10 +73,25 @@ QString withFallbackFaces(QString svg) {
 
 } // namespace
 
-std::string dataTable(const toolkit::Chart& chart, char columnSeparator, std::string_view lineEnd) {
+namespace {
+
+// How a table is written: its separators, and its column titles as they are or plain.
+struct TableStyle {
+    char columnSeparator;
+    std::string_view lineEnd;
+    std::string decimalSeparator;
+    bool plainTitles;
+};
+
+std::string styledTable(const toolkit::Chart& chart, const TableStyle& style) {
+    const char columnSeparator = style.columnSeparator;
+    const std::string_view lineEnd = style.lineEnd;
+    const std::string& decimalSeparator = style.decimalSeparator;
+    const auto title = [&](const QString& text) {
+        return style.plainTitles ? tasks::plainCsvTitle(text.toStdString()) : text.toStdString();
+    };
     const std::vector<const toolkit::LineSeries*> curves = chart.shownSeries();
-    const std::string decimalSeparator = decimalSeparatorOf(chart);
-    const std::string xTitle = chart.bottomAxisTitle().toStdString();
+    const std::string xTitle = title(chart.bottomAxisTitle());
     std::string text;
     std::size_t rows = 0;
     for (std::size_t index = 0; index < curves.size(); ++index) {
@@ -87,7 +102,7 @@ std::string dataTable(const toolkit::Chart& chart, char columnSeparator, std::st
         QString yTitle = chart.leftAxisTitle();
         if (curves.size() > 1 && !curves[index]->name().isEmpty())
             yTitle += " (" + curves[index]->name() + ")";
-        appendCsvField(text, yTitle.toStdString(), columnSeparator);
+        appendCsvField(text, title(yTitle), columnSeparator);
         rows = std::max(rows, curves[index]->count());
     }
     text += lineEnd;
@@ -111,6 +126,15 @@ std::string dataTable(const toolkit::Chart& chart, char columnSeparator, std::st
     return text;
 }
 
+} // namespace
+
+std::string dataTable(const toolkit::Chart& chart, char columnSeparator, std::string_view lineEnd) {
+    return styledTable(chart, {.columnSeparator = columnSeparator,
+                               .lineEnd = lineEnd,
+                               .decimalSeparator = decimalSeparatorOf(chart),
+                               .plainTitles = false});
+}
+
 QString clipboardText(const toolkit::Chart& chart) {
     const std::string text = dataTable(chart, '\t', "\n");
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -119,6 +143,12 @@ QString clipboardText(const toolkit::Chart& chart) {
 std::string csvText(const toolkit::Chart& chart) {
     const char columnSeparator = tasks::csvColumnSeparator(decimalSeparatorOf(chart));
     return std::string(tasks::csvByteOrderMark) + dataTable(chart, columnSeparator, "\r\n");
+}
+
+std::string plainCsvText(const toolkit::Chart& chart) {
+    return styledTable(
+        chart,
+        {.columnSeparator = ',', .lineEnd = "\r\n", .decimalSeparator = ".", .plainTitles = true});
 }
 
 QByteArray pngBytes(const toolkit::Chart& chart, qreal pixelRatio) {
@@ -147,8 +177,8 @@ QByteArray svgBytes(const toolkit::Chart& chart) {
 #endif
 
 void writeFile(const QString& path, FileType type, const toolkit::Chart& chart, qreal pixelRatio) {
-    if (type == FileType::Csv) {
-        report_file::writeBytes(path, csvText(chart));
+    if (type == FileType::Csv || type == FileType::PlainCsv) {
+        report_file::writeBytes(path, type == FileType::Csv ? csvText(chart) : plainCsvText(chart));
         return;
     }
 #ifdef ATTENUATOR_WITHOUT_SVG

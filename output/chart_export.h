@@ -17,7 +17,15 @@ class Chart;
 
 namespace chart_export {
 
-enum class FileType { Png, Svg, Csv };
+enum class FileType { Png, Svg, Csv, PlainCsv };
+
+// The export dialog's names of the two CSV types, each a sentence saying which is which.
+inline constexpr const char* spreadsheetCsvFilter =
+    "Данные CSV для электронной таблицы: с BOM, разделители как в окне, при десятичной запятой "
+    "«;» между столбцами (*.csv)";
+inline constexpr const char* plainCsvFilter =
+    "Данные CSV для программ (gnuplot, numpy, pandas): «,» между столбцами, «.» в числах при "
+    "любой локали (*.csv)";
 
 // A header row with the axis titles, then row by row the points of every shown curve, each
 // curve in two columns (x, y), in full precision (17 significant digits) with the chart's
@@ -29,6 +37,10 @@ QString clipboardText(const toolkit::Chart& chart);
 // UTF-8 with a byte-order mark; ";" between columns when the decimal separator is ",", else
 // ","; lines ended by CR LF.
 std::string csvText(const toolkit::Chart& chart);
+// For programs (gnuplot, numpy, pandas), the same under every locale (RFC 4180): no byte-order
+// mark, "," between columns, "." in numbers, a header without a comma or a quote
+// (tasks::plainCsvTitle); lines ended by CR LF.
+std::string plainCsvText(const toolkit::Chart& chart);
 // The chart as drawn, `pixelRatio` device pixels per widget pixel.
 QByteArray pngBytes(const toolkit::Chart& chart, qreal pixelRatio);
 #ifndef ATTENUATOR_WITHOUT_SVG

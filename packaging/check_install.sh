@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix under umask 077 and checks the tree, its modes, the
-# menu entry and the metainfo (with their validators), then builds the two Debian packages and
+# menu entry and the metainfo (with their validators), then builds the three Debian packages and
 # checks how the files are split between them and what each depends on.
 #   check_install.sh BUILD_DIR APP_ID
 set -euo pipefail
@@ -41,6 +41,15 @@ gui_files=(
 for size in 16 24 32 48 64 128 256; do
     gui_files+=("share/icons/hicolor/${size}x$size/apps/$id.png")
 done
+python_dir=lib/python3/dist-packages/attenuator
+python_files=(
+    "$python_dir/__init__.py"
+    "$python_dir/__init__.pyi"
+    "$python_dir/py.typed"
+    "$python_dir/$(cd "$build/python/attenuator" && ls _attenuator.*.so)"
+    share/doc/python3-attenuator/copyright
+    share/doc/python3-attenuator/changelog.gz
+)
 # The help's pictures beside it, where its relative links find them.
 while read -r picture; do
     gui_files+=("$help_dir/$picture")
@@ -51,7 +60,7 @@ done < <(cd "$source_dir/help" && find pictures -type f | sort)
 prefix=$work/prefix
 (umask 077 && cmake --install "$build" --prefix "$prefix" >/dev/null)
 installed=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
-diff <(printf '%s\n' "${cli_files[@]}" "${gui_files[@]}" | sort) <(grep -Ev "$cli_completion" <<<"$installed") ||
+diff <(printf '%s\n' "${cli_files[@]}" "${gui_files[@]}" "${python_files[@]}" | sort) <(grep -Ev "$cli_completion" <<<"$installed") ||
     fail "installed files differ from the expected ones (< expected, > installed)"
 wrong_modes=$(cd "$prefix" && find . \( -type d ! -perm 0755 \) -o \
     \( -type f -path './bin/*' ! -perm 0755 \) -o \( -type f ! -path './bin/*' ! -perm 0644 \))
@@ -82,16 +91,21 @@ appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$id.metainfo.x
 arch=$(dpkg --print-architecture)
 cli_deb=$work/package/attenuator-cli_${version}_$arch.deb
 gui_deb=$work/package/attenuator_${version}_$arch.deb
-[[ -f $cli_deb && -f $gui_deb ]] || fail "cpack built no attenuator-cli and attenuator .deb: $(ls "$work/package")"
+python_deb=$work/package/python3-attenuator_${version}_$arch.deb
+[[ -f $cli_deb && -f $gui_deb && -f $python_deb ]] ||
+    fail "cpack built no attenuator-cli, attenuator and python3-attenuator .deb: $(ls "$work/package")"
 contents() { dpkg-deb --contents "$1" | awk '$1 !~ /^d/ { sub(/^\.\/usr\//, "", $6); print $6 }' | sort; }
 diff <(printf '%s\n' "${cli_files[@]}" | sort) <(contents "$cli_deb" | grep -Ev "$cli_completion") ||
     fail "attenuator-cli's files (< expected, > packaged)"
 diff <(printf '%s\n' "${gui_files[@]}" | sort) <(contents "$gui_deb") ||
     fail "attenuator's files (< expected, > packaged)"
-diff <(grep -E "$cli_completion" <<<"$installed" || true) <(contents "$cli_deb" | grep -E "$cli_completion" || true) ||
+diff <(printf '%s\n' "${python_files[@]}" | sort) <(contents "$python_deb") ||
+    fail "python3-attenuator's files (< expected, > packaged)"
+installed_completions=$(grep -E "$cli_completion" <<<"$installed") || fail "no completion file installed"
+diff <(echo "$installed_completions") <(contents "$cli_deb" | grep -E "$cli_completion" || true) ||
     fail "the completion files are not all in attenuator-cli"
 
-for deb in "$cli_deb" "$gui_deb"; do
+for deb in "$cli_deb" "$gui_deb" "$python_deb"; do
     wrong_modes=$(dpkg-deb --contents "$deb" | awk '
         $1 ~ /^d/ && $1 != "drwxr-xr-x" { print $1, $6 }
         $1 ~ /^-/ && $6 ~ /^\.\/usr\/bin\// && $1 != "-rwxr-xr-x" { print $1, $6 }
@@ -106,8 +120,16 @@ grep -q "^attenuator-cli (= $version)," <<<"$gui_depends" ||
     fail "attenuator does not depend on attenuator-cli (= $version): $gui_depends"
 # The libraries from dpkg-shlibdeps (the SVG export's among them), the rest from the list.
 gui_depends_names=$(tr ',' '\n' <<<"$gui_depends" | sed 's/^ *//; s/ .*//')
-for package in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6svg6 qt6-translations-l10n \
+for package in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6svg6 \
     fonts-dejavu-core fonts-liberation2 fonts-urw-base35 fonts-comic-neue; do
     grep -qxF "$package" <<<"$gui_depends_names" || fail "attenuator does not depend on $package"
 done
-echo "install tree, modes, menu entry, metainfo and both .deb checked"
+# Qt's Russian texts are recommended: without them the program still runs, in Qt's English.
+gui_recommends_names=$(dpkg-deb --field "$gui_deb" Recommends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
+for package in qt6-translations-l10n xdg-utils fonts-dejavu-extra; do
+    grep -qxF "$package" <<<"$gui_recommends_names" || fail "attenuator does not recommend $package"
+done
+python_depends=$(dpkg-deb --field "$python_deb" Depends)
+grep -q 'python3-numpy' <<<"$python_depends" || fail "python3-attenuator does not depend on numpy"
+grep -qi 'qt' <<<"$python_depends" && fail "python3-attenuator depends on Qt: $python_depends"
+echo "install tree, modes, menu entry, metainfo and the three .deb checked"

@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks what the compiler does not: every tracked C++ file formatted by .clang-format, and the
-# layer order: core < models < toolkit < chart, shell < output < windows < app, with tasks/ and
-# cli/ on core/ and models/ alone. No folder includes a layer above it, and the pure layers include no Qt.
+# layer order: core < models < toolkit < chart, shell < output < windows < app, with tasks/,
+# cli/ and python/ on core/ and models/ alone. No folder includes a layer above it, and the pure
+# layers include no Qt.
 # The windows and the command line reach the models through tasks/ alone, but for the curve sink.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,8 +25,9 @@ declare -A above=(
     [shell]="tasks cli chart output windows app"
     [output]="cli windows app"
     [windows]="cli app"
+    [python]="cli toolkit chart shell output windows app"
 )
-pure_layers="core models tasks cli"
+pure_layers="core models tasks cli python"
 
 failed=0
 for layer in "${!above[@]}"; do

@@ -11,6 +11,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 linux=$1/cli/attenuator-cli
 windows=$2/cli/attenuator-cli.exe
+for program in "$linux" "$1/tests/gui/report_files_tests" "$windows" \
+    "$2/tests/gui/report_files_tests.exe"; do
+    if [[ ! -x $program ]]; then
+        echo "compare_windows.sh: no $program: build both sides first" \
+            "(scripts/windows.sh builds them)" >&2
+        exit 2
+    fi
+done
 export WINEPREFIX=${WINEPREFIX:-$PWD/$2/wine} WINEDEBUG=-all
 unset DISPLAY WAYLAND_DISPLAY
 work=$(mktemp -d)

@@ -35,10 +35,11 @@ phase=${SCREEN_READER_PHASE:-start}
 
 # --- start: check the tools, then the rest inside a namespace and under a time limit ----------
 if [[ $phase == start ]]; then
+    scripts/install_packages.sh screen-reader
     for tool in orca Xvfb xdotool openbox dbus-run-session /usr/libexec/at-spi-bus-launcher \
         speech-dispatcher script ss; do
         if ! command -v "$tool" >/dev/null; then
-            echo "$0: $tool is missing (scripts/setup.sh installs it)" >&2
+            echo "$0: $tool is missing (scripts/install_packages.sh screen-reader installs it)" >&2
             exit 1
         fi
     done

@@ -1,42 +1,32 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages the build needs (only the missing ones), then configures and
-# builds into build/. Usage: scripts/setup.sh [extra cmake arguments]
+# Installs the Debian packages that building and running need (only the missing ones), then
+# configures and builds into build/ (BUILD_DIR). Usage: scripts/setup.sh [extra cmake arguments]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# The packages marked "setup" in the project's one package list, without version bounds.
-mapfile -t PACKAGES < <(
-    sed -nE 's/^[a-z+]*setup[a-z+]* \| [^|]*\| //p' packaging/debian-packages.txt |
-        tr ',' '\n' | sed -E 's/\(.*\)//; s/^ +//; s/ +$//' | grep .
-)
-
-missing=()
-for package in "${PACKAGES[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$package")
-    fi
-done
+# What building and running needs; the second compiler when it is the one asked for.
+steps=(build)
+if [[ ${CXX:-} == clang* ]]; then
+    steps+=(clang)
+fi
+scripts/install_packages.sh "${steps[@]}"
 
 as_root=()
 if [[ $(id -u) -ne 0 ]]; then
     as_root=(sudo)
 fi
 
-if ((${#missing[@]} > 0)); then
-    echo "Installing: ${missing[*]}"
-    "${as_root[@]}" apt-get update
-    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
-fi
-
 # The system's reasons for a refused file come from the C library's Russian messages, which
-# need the Russian locale.
-if ! locale -a | grep -x 'ru_RU.utf8' >/dev/null; then
-    echo "Generating the locale ru_RU.UTF-8"
-    "${as_root[@]}" sed -i 's/^# *\(ru_RU.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-    "${as_root[@]}" locale-gen
-fi
+# need the Russian locale; the tests read the command line's numbers under it and en_US.UTF-8.
+for wanted in ru_RU en_US; do
+    if ! locale -a | grep -x "$wanted.utf8" >/dev/null; then
+        echo "Generating the locale $wanted.UTF-8"
+        "${as_root[@]}" sed -i "s/^# *\($wanted.UTF-8 UTF-8\)/\1/" /etc/locale.gen
+        "${as_root[@]}" locale-gen
+    fi
+done
 
 BUILD_DIR=${BUILD_DIR:-build}
 # Quiet when it works; the whole output when it does not.

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every test program of a Windows build under wine, several at once, each in its own
 # folder as CTest would, on Qt's offscreen platform with this machine's fonts; prints the
-# output of the failing ones and fails if any failed.
+# output of the failing ones and fails if any failed; names every test that skipped there, with
+# its reason.
 #   scripts/windows-tests.sh BUILD_DIR [GTEST_FILTER]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,7 +12,9 @@ build=$(realpath "$1")
 filter=${2:-*}
 export WINEPREFIX=${WINEPREFIX:-$build/wine} WINEDEBUG=-all WINEDLLOVERRIDES=winemenubuilder.exe=d
 # wine keeps QT_* variables of the host away from Windows programs; WINEQT_X reaches them as QT_X.
-export WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR=$build/fonts
+# The offscreen screen of CTest's runs (tests/CMakeLists.txt), its path read on wine's drive Z:.
+export WINEQT_QPA_PLATFORM=offscreen:configfile=$PWD/tests/support/offscreen_screen.json
+export WINEQT_QPA_FONTDIR=$build/fonts
 unset DISPLAY WAYLAND_DISPLAY
 logs=$(mktemp -d)
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$logs"' EXIT
@@ -29,13 +32,14 @@ for ratio in 1 2; do
     WINEQT_SCALE_FACTOR=$ratio wine "$build/tools/help_pictures.exe" "$retaken" >/dev/null 2>&1
 done
 
-# program log: the program's output into log, its name on failure. A test program always prints
-# its summary; one that failed with no output at all was not started by wine, and runs again.
+# program log: the program's output into log and its results into log.xml (through wine's drive
+# Z:, the host's root), its name on failure. A test program always prints its summary; one that
+# failed with no output at all was not started by wine, and runs again.
 run_one() {
     local program=$1 log=$2
     for _ in 1 2; do
         if (cd "$(dirname "$program")" && wine "$program" --gtest_brief=1 \
-            --gtest_filter="$filter") >"$log" 2>&1; then
+            --gtest_filter="$filter" --gtest_output="xml:Z:$log.xml") >"$log" 2>&1; then
             return
         fi
         [[ -s $log ]] && break
@@ -49,9 +53,11 @@ mapfile -t programs < <(find "$build/tests" -name '*_tests.exe' | sort)
 failed=$(for program in "${programs[@]}"; do
     printf '%s\0%s\0' "$program" "$logs/$(basename "$program").log"
 done | xargs -0 -n 2 -P "$(nproc)" bash -c 'run_one "$0" "$1"')
-skipped=$(cat "$logs"/*.log |
-    awk '/^\[  SKIPPED \] [0-9]+ tests?[.,]/ { count += $4 } END { print count + 0 }')
-echo "${#programs[@]} test programs run under wine, $skipped tests skipped there"
+# Every skipped test by name and reason, so that a test newly skipping under wine is seen.
+mapfile -t results < <(find "$logs" -name '*.log.xml' | sort)
+mapfile -t skips < <(scripts/skipped_tests.py "${results[@]}")
+echo "${#programs[@]} test programs run under wine, ${#skips[@]} tests skipped there:"
+((${#skips[@]} == 0)) || printf '  SKIPPED %s\n' "${skips[@]}"
 if [[ -n $failed ]]; then
     for program in $failed; do
         echo "FAILED under wine: $program"
@@ -59,5 +65,10 @@ if [[ -n $failed ]]; then
         grep -v 'FS volume label and serial are not available' "$logs/$(basename "$program").log" |
             tail -n 60
     done
+    exit 1
+fi
+# A program that wrote no results did not run its tests.
+if ((${#results[@]} != ${#programs[@]})); then
+    echo "only ${#results[@]} of ${#programs[@]} test programs under wine wrote their results"
     exit 1
 fi

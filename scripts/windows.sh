@@ -4,13 +4,28 @@
 # The Windows build: the whole program, its libraries and every test cross-built for 64-bit
 # Windows with MinGW-w64 and the static Qt of scripts/windows-qt.sh, in build-mingw/; the tests
 # run under wine (Qt's offscreen platform, no display); the Windows programs' output and report
-# files compared byte for byte with the Linux ones of build/ (scripts/test.sh builds it); then
-# the installer and the portable zip, and the installer tried under wine in a fresh prefix.
+# files compared byte for byte with the Linux ones of build/ (configured here first if the
+# clone has none, and brought up to date); then the installer and the portable zip, and the
+# installer tried under wine in a fresh prefix.
 #   scripts/windows.sh [extra cmake arguments]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/install_packages.sh windows
 build=${BUILD_DIR:-build-mingw}
 version=$(sed -nE 's/^project\(AttenuatorModel VERSION ([0-9.]+).*/\1/p' CMakeLists.txt)
+
+# The Linux programs the comparison runs, from the same sources as the Windows ones.
+linux_build=build
+if [[ ! -f $linux_build/CMakeCache.txt ]]; then
+    echo "windows.sh: no Linux build in $linux_build/ to compare with: configuring it"
+    if ! configure_output=$(cmake -S . -B "$linux_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DATTENUATOR_BUILD_BENCHMARKS=OFF 2>&1); then
+        printf '%s\n' "$configure_output" >&2
+        echo "windows.sh: configuring the Linux build in $linux_build/ failed" >&2
+        exit 1
+    fi
+fi
+cmake --build "$linux_build" --target attenuator-cli report_files_tests
 
 qt=$(scripts/windows-qt.sh | tail -n 1)
 if ! configure_output=$(cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \

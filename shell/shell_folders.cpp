@@ -54,20 +54,8 @@ QString cleanFolderPath(const QString& path) {
     return path.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
-// The mounted volumes that are folders, by their root path.
-QList<QStorageInfo> folderVolumes() {
-    QList<QStorageInfo> volumes = QStorageInfo::mountedVolumes();
-    volumes.removeIf([](const QStorageInfo& volume) {
-        return !volume.isValid() || !volume.isReady() || !QFileInfo(volume.rootPath()).isDir();
-    });
-    std::sort(volumes.begin(), volumes.end(), [](const QStorageInfo& a, const QStorageInfo& b) {
-        return a.rootPath() < b.rootPath();
-    });
-    return volumes;
-}
-
 bool isVolumeRoot(const QString& path) {
-    return QStorageInfo(path).rootPath() == path;
+    return path == QDir::rootPath() || QStorageInfo(path).rootPath() == path;
 }
 
 // True when `path` is `folder` or lies below it.
@@ -129,6 +117,27 @@ QString volumeName(const QStorageInfo& volume) {
 #else
     return volume.displayName();
 #endif
+}
+
+struct Volume {
+    QString rootPath;
+    QString name;
+};
+
+// The mounted volumes that are folders, by their root path, and the file system's root in any
+// case: in a chroot or a container "/" need not be a mount point of its own.
+QList<Volume> folderVolumes() {
+    QList<Volume> volumes;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
+        if (volume.isValid() && volume.isReady() && QFileInfo(volume.rootPath()).isDir())
+            volumes.append({volume.rootPath(), volumeName(volume)});
+    const QString root = QDir::rootPath();
+    if (std::none_of(volumes.begin(), volumes.end(),
+                     [&](const Volume& volume) { return volume.rootPath == root; }))
+        volumes.append({root, root});
+    std::sort(volumes.begin(), volumes.end(),
+              [](const Volume& a, const Volume& b) { return a.rootPath < b.rootPath; });
+    return volumes;
 }
 
 } // namespace
@@ -198,8 +207,8 @@ void ShellComboBox::buildEntries() {
     clear();
     addEntry(icons_.icon(QFileIconProvider::Desktop), desktopName, desktop_, 0);
     addEntry(icons_.icon(QFileIconProvider::Computer), computerName, QString(), 1);
-    for (const QStorageInfo& volume : folderVolumes())
-        addEntry(icons_.icon(QFileIconProvider::Drive), volumeName(volume), volume.rootPath(), 2);
+    for (const Volume& volume : folderVolumes())
+        addEntry(icons_.icon(QFileIconProvider::Drive), volume.name, volume.rootPath, 2);
     const QString personal = personalFolder();
     if (personal != desktop_)
         addEntry(icons_.icon(QFileIconProvider::Folder), folderName(personal), personal, 1);
@@ -355,9 +364,9 @@ void ShellListView::listFolder() {
 
 void ShellListView::listVolumes() {
     volumes_.clear();
-    for (const QStorageInfo& volume : folderVolumes()) {
-        auto* item = new QStandardItem(icons_.icon(QFileIconProvider::Drive), volumeName(volume));
-        item->setData(volume.rootPath(), pathRole);
+    for (const Volume& volume : folderVolumes()) {
+        auto* item = new QStandardItem(icons_.icon(QFileIconProvider::Drive), volume.name);
+        item->setData(volume.rootPath, pathRole);
         item->setEditable(false);
         volumes_.appendRow(item);
     }

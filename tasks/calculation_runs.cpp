@@ -25,7 +25,7 @@ RadialShownTexts radialShownTexts(const models::RadialAttenuationResult& result,
     return {
         .efficiency = core::formatGeneral(result.efficiency, separator),
         .attenuation = result.attenuation ? core::formatGeneral(*result.attenuation, separator)
-                                          : std::string("полное затухание"),
+                                          : std::string(totalLossText),
     };
 }
 

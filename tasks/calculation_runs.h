@@ -34,9 +34,11 @@ struct RadialCalculationInput {
     // The attenuation as shown now: a press that computes nothing repeats it.
     std::string attenuationShown = {};
 };
+// The radial window's attenuation when the joint passes nothing.
+inline constexpr std::string_view totalLossText = "полное затухание";
 struct RadialShownTexts {
     std::string efficiency;
-    std::string attenuation; // "полное затухание" when the joint passes nothing
+    std::string attenuation; // totalLossText when the joint passes nothing
 };
 using RadialCalculationOutcome = CalculationOutcome<RadialFieldTexts, RadialShownTexts>;
 RadialCalculationOutcome radialCalculation(const RadialCalculationInput& input,

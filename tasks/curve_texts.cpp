@@ -108,6 +108,19 @@ char csvColumnSeparator(std::string_view decimalSeparator) {
     return decimalSeparator == "," ? ';' : ',';
 }
 
+std::string plainCsvTitle(std::string_view title) {
+    const std::size_t unit = title.rfind(", ");
+    const std::string_view name = unit == std::string_view::npos ? title : title.substr(0, unit);
+    std::string plain;
+    for (const char character : name)
+        plain += character == ',' ? ';' : character == '"' ? '\'' : character;
+    if (unit != std::string_view::npos)
+        plain += " (" + plainCsvTitle(title.substr(unit + 2)) + ")";
+    std::replace_if(
+        plain.begin(), plain.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return plain;
+}
+
 namespace {
 
 constexpr std::size_t blockSize = 64 * 1024;
@@ -117,10 +130,14 @@ constexpr std::size_t blockSize = 64 * 1024;
 CurveWriter::CurveWriter(CurveFormat format, const CurveTitles& titles,
                          std::string_view decimalSeparator, BlockWrite writeBlock)
     : format_(format)
-    , separator_(decimalSeparator)
-    , columnSeparator_(csvColumnSeparator(decimalSeparator))
+    , separator_(format == CurveFormat::PlainCsv ? "." : decimalSeparator)
+    , columnSeparator_(csvColumnSeparator(separator_))
     , writeBlock_(std::move(writeBlock))
     , block_(blockSize) {
+    if (format_ == CurveFormat::PlainCsv) {
+        header_ = plainCsvTitle(titles.bottomAxis) + ',' + plainCsvTitle(leftAxisTitle) + "\r\n";
+        return;
+    }
     if (format_ != CurveFormat::Csv)
         return;
     header_ = csvByteOrderMark;

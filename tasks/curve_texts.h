@@ -26,6 +26,9 @@ inline constexpr std::string_view csvByteOrderMark = "\xEF\xBB\xBF";
 void appendCsvField(std::string& text, std::string_view field, char columnSeparator);
 void appendFullPrecision(std::string& text, double value, std::string_view decimalSeparator);
 char csvColumnSeparator(std::string_view decimalSeparator);
+// A column title for plain CSV, whose header holds no quoted field: "Смещение, мкм" becomes
+// "Смещение (мкм)"; any other comma a ";", a quote an apostrophe, a line break a space.
+std::string plainCsvTitle(std::string_view title);
 
 // The longest text of a number with 17 digits besides its separator: "-", 17 digits, "e-308".
 // (23 bytes; the buffer of std::to_chars needs one more for its point.)
@@ -41,6 +44,10 @@ enum class CurveFormat {
     // with the axis titles, then every point with 17 significant digits; columns split by ";"
     // when the decimal separator is ",", else by ","; every row ended by CR LF.
     Csv,
+    // Plain CSV for programs (RFC 4180): no byte-order mark, "," between columns, "." in
+    // numbers whatever the separator, a header of plainCsvTitle()s, 17 significant digits,
+    // every row ended by CR LF.
+    PlainCsv,
 };
 
 // Writes a loss curve's points as they come, into a block of about 64 KiB handed to

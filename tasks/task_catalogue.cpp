@@ -15,9 +15,7 @@ std::string initialTextOf(TaskId id, std::string_view option) {
 } // namespace
 
 std::vector<std::string> initialReport(TaskId id) {
-    if (task(id).reportStartsWithEmptyLine)
-        return {std::string()};
-    return {};
+    return initialReport(task(id));
 }
 
 RadialFieldTexts radialInitialTexts() {

@@ -9,8 +9,14 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
+#include <QStyle>
 #include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace toolkit {
 
@@ -37,6 +43,11 @@ QFont desktopMenuBarFont() {
     return font;
 }
 
+// The nearest value to `wanted` from `lowest` to `highest`; `lowest` if they cross.
+int nearestWithin(int wanted, int lowest, int highest) {
+    return std::max(lowest, std::min(wanted, highest));
+}
+
 } // namespace
 
 Form::Form(const FrameDesign& design, QWidget* parent)
@@ -59,12 +70,82 @@ Form::Form(const FrameDesign& design, QWidget* parent)
     move(design.left, design.top);
 }
 
+int Form::menuHeight() const {
+    return menuBar_ != nullptr ? menuBar_->sizeHint().height() : 0;
+}
+
 void Form::placeClientBelowMenu() {
-    const int menuHeight = menuBar_ != nullptr ? menuBar_->sizeHint().height() : 0;
     if (menuBar_ != nullptr)
-        menuBar_->setGeometry(0, 0, client_->width(), menuHeight);
-    client_->move(0, menuHeight);
-    setFixedSize(client_->width(), client_->height() + menuHeight);
+        menuBar_->setGeometry(0, 0, client_->width(), menuHeight());
+    client_->move(0, menuHeight());
+    setFixedSize(client_->width(), client_->height() + menuHeight());
+}
+
+void Form::showEvent(QShowEvent* event) {
+    // Before the window reaches the screen, its frame's margins known.
+    if (!event->spontaneous())
+        fitIntoScreen();
+    QDialog::showEvent(event);
+}
+
+void Form::fitIntoScreen() {
+    QScreen* screen = QGuiApplication::screenAt(geometry().center());
+    if (screen == nullptr)
+        screen = this->screen();
+    const QRect available = screen->availableGeometry();
+    const QMargins frame = windowHandle()->frameMargins();
+    const QSize room = available.size().shrunkBy(frame);
+    const QSize designed(client_->width(), client_->height() + menuHeight());
+    if (designed.width() <= room.width() && designed.height() <= room.height())
+        unscrollClient();
+    else
+        scrollClientWithin(designed, room);
+    // The frame where it was put, or as near to it as keeps it whole on the screen.
+    const QRect placed(pos(), size().grownBy(frame));
+    if (available.contains(placed))
+        return;
+    move(nearestWithin(placed.x(), available.left(), available.right() + 1 - placed.width()),
+         nearestWithin(placed.y(), available.top(), available.bottom() + 1 - placed.height()));
+}
+
+void Form::scrollClientWithin(QSize designed, QSize room) {
+    if (scrollArea_ == nullptr) {
+        scrollArea_ = new QScrollArea(this);
+        scrollArea_->setObjectName(QStringLiteral("clientScrollArea"));
+        scrollArea_->setFrameShape(QFrame::NoFrame);
+        // Tab goes on through the controls, and the scroll area brings each into view.
+        scrollArea_->setFocusPolicy(Qt::NoFocus);
+        scrollArea_->setWidget(client_);
+        // The client's own ground shows, as it does unscrolled.
+        client_->setAutoFillBackground(false);
+        scrollArea_->show();
+    }
+    // A scroll bar in one direction takes room from the other.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const bool down = designed.height() > room.height() ||
+                      (designed.width() > room.width() && designed.height() + bar > room.height());
+    const bool across =
+        designed.width() > room.width() || (down && designed.width() + bar > room.width());
+    const QSize scrolled(std::min(room.width(), designed.width() + (down ? bar : 0)),
+                         std::min(room.height(), designed.height() + (across ? bar : 0)));
+    scrollArea_->setVerticalScrollBarPolicy(down ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    scrollArea_->setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAlwaysOn
+                                                     : Qt::ScrollBarAlwaysOff);
+    if (menuBar_ != nullptr)
+        menuBar_->setGeometry(0, 0, scrolled.width(), menuHeight());
+    scrollArea_->setGeometry(0, menuHeight(), scrolled.width(), scrolled.height() - menuHeight());
+    setFixedSize(scrolled);
+}
+
+void Form::unscrollClient() {
+    if (scrollArea_ == nullptr)
+        return;
+    scrollArea_->takeWidget();
+    client_->setParent(this);
+    client_->show();
+    delete scrollArea_;
+    scrollArea_ = nullptr;
+    placeClientBelowMenu();
 }
 
 QMenu* Form::addMenu(const QString& caption) {

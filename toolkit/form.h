@@ -11,6 +11,7 @@
 
 class QLabel;
 class QMenuBar;
+class QScrollArea;
 class QMenu;
 class QAction;
 
@@ -40,7 +41,9 @@ struct FrameDesign {
 // A window of fixed client size at its designed position. Controls are children of client();
 // an optional menu bar stands above the client area. Escape never closes a form; the close box
 // hides it and ends a modal showing. F10 moves the focus into the menu bar (its first menu
-// opened) and Escape leaves it again.
+// opened) and Escape leaves it again. A form that would reach beyond its screen's free area
+// (a large scale on a small screen) is moved into it when shown, and where even that is not
+// enough, its client area is scrolled within it.
 class Form : public QDialog {
     Q_OBJECT
 public:
@@ -59,6 +62,8 @@ public:
     // but its exec is still returning, it shows the form again once that showing has ended;
     // asked while a modal showing is on screen, it returns at once.
     int showModal();
+    // Whether the client area is scrolled, the form being larger than its screen's free area.
+    bool scrollsClient() const { return scrollArea_ != nullptr; }
 
 protected:
     // Connects a control's signal to a handler of the window, always through the guard.
@@ -69,15 +74,21 @@ protected:
     }
 
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    int menuHeight() const;
     void placeClientBelowMenu();
     void enterMenuBar();
     void leaveMenuBarOnceClosed();
+    void fitIntoScreen();
+    void scrollClientWithin(QSize designed, QSize room);
+    void unscrollClient();
 
     QWidget* client_;
     QMenuBar* menuBar_ = nullptr;
+    QScrollArea* scrollArea_ = nullptr;
     // Where Escape in the menu bar returns the focus.
     QPointer<QWidget> focusBeforeMenuBar_;
     // A menu of the menu bar has closed in this turn of the event loop: one opening now is the

@@ -4,13 +4,17 @@
 # window into README_PICTURE, if given), then gives each picture a palette where that keeps it
 # sharp (pngquant; without it the pictures stay as taken).
 #   cmake -DTOOL=<help_pictures> -DFOLDER=<folder> [-DREADME_PICTURE=<file>] -P help_pictures.cmake
+# On the tests' offscreen screen, which every window fits at both ratios.
+get_filename_component(screen ${CMAKE_CURRENT_LIST_DIR}/../tests/support/offscreen_screen.json
+                       ABSOLUTE)
 file(GLOB old_pictures ${FOLDER}/*.png)
 if(old_pictures)
     file(REMOVE ${old_pictures})
 endif()
 foreach(ratio 1 2)
     execute_process(
-        COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=${ratio}
+        COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen:configfile=${screen}
+                QT_SCALE_FACTOR=${ratio}
                 ${TOOL} ${FOLDER} ${README_PICTURE}
         RESULT_VARIABLE result)
     if(NOT result EQUAL 0)

@@ -17,6 +17,8 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <stdexcept>
+
 using namespace toolkit;
 
 namespace {
@@ -55,6 +57,40 @@ FrameDesign TaskWindow::frame(tasks::TaskId task, const Placement& placement) {
 
 QString TaskWindow::initialText(std::string_view option) const {
     return fromUtf8(tasks::initialText(task_, option));
+}
+
+QLineEdit* TaskWindow::addField(QWidget* area, std::string_view option, int left, int top,
+                                int width, int height) {
+    QLineEdit* field = addEdit(area, left, top, width, height, initialText(option), windowFont);
+    boundFields_.push_back({.option = option, .field = field});
+    return field;
+}
+
+void TaskWindow::bindField(std::string_view option, QComboBox* list) {
+    boundFields_.push_back({.option = option, .list = list});
+}
+
+TaskWindow::BoundTexts::BoundTexts(const std::vector<BoundField>& bound) {
+    for (const BoundField& each : bound)
+        texts_.emplace_back(each.option,
+                            each.field != nullptr ? textOf(each.field) : textOf(each.list));
+}
+
+const std::string& TaskWindow::BoundTexts::text(std::string_view option) const {
+    for (const auto& [name, text] : texts_)
+        if (name == option)
+            return text;
+    throw std::logic_error("the window has no field " + std::string(option));
+}
+
+bool TaskWindow::BoundTexts::given(std::string_view) const {
+    return true;
+}
+
+void TaskWindow::setFieldText(std::string_view option, const std::string& text) {
+    for (const BoundField& each : boundFields_)
+        if (each.option == option && each.field != nullptr)
+            each.field->setText(fromUtf8(text));
 }
 
 QLabel* TaskWindow::addBackground(const char* resource) {

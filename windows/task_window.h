@@ -22,9 +22,13 @@
 #include <QFont>
 #include <QStringList>
 
+#include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -56,6 +60,24 @@ protected:
 
     // A field's initial text, by the option the command line gives it.
     QString initialText(std::string_view option) const;
+    // A field of the task's descriptor as an edit in the window font, starting with the field's
+    // initial text; fieldTexts and showFields read and set it.
+    QLineEdit* addField(QWidget* area, std::string_view option, int left, int top, int width,
+                        int height);
+    // A list whose text is a field of the descriptor, read by fieldTexts.
+    void bindField(std::string_view option, QComboBox* list);
+    // The input struct the descriptor's fields fill, from the texts of their widgets.
+    template <class Input, std::size_t count>
+    Input fieldTexts(const std::array<tasks::Field<Input>, count>& fields) const {
+        return tasks::filled(fields, BoundTexts(boundFields_));
+    }
+    // The fields' widgets set to the texts of the input struct (a run's reset).
+    template <class Input, std::size_t count>
+    void showFields(const std::array<tasks::Field<Input>, count>& fields, const Input& texts) {
+        for (const tasks::Field<Input>& field : fields)
+            if (field.text != nullptr)
+                setFieldText(field.option.name, texts.*field.text);
+    }
     // The background picture, filling the client area.
     QLabel* addBackground(const char* resource);
 
@@ -118,6 +140,23 @@ protected:
     static void showError(const std::string& errorBoxText);
 
 private:
+    struct BoundField {
+        std::string_view option;
+        QLineEdit* field = nullptr;
+        QComboBox* list = nullptr;
+    };
+    // The bound widgets' texts as the descriptor's fields read them.
+    class BoundTexts final : public tasks::OptionValues {
+    public:
+        explicit BoundTexts(const std::vector<BoundField>& bound);
+        const std::string& text(std::string_view option) const override;
+        bool given(std::string_view option) const override;
+
+    private:
+        std::vector<std::pair<std::string_view, std::string>> texts_;
+    };
+    void setFieldText(std::string_view option, const std::string& text);
+
     // The frames of the two kinds of task window, both with the close box only: a calculation
     // window's client area of 601 × 561 stands below its menu bar, a parameter window's of
     // 507 × 327 has no menu.
@@ -126,4 +165,5 @@ private:
     const tasks::TaskId task_;
     TaskServices& services_;
     const SaveTarget saveTarget_;
+    std::vector<BoundField> boundFields_;
 };

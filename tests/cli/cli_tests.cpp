@@ -110,7 +110,7 @@ const CliCase cliCases[] = {
      .arguments = {"radial", "--offset", "1", "--kind", "3", "--value"},
      .out = "1.44682794804057\n"},
     {.name = "radial 3/6 step cladding: total loss alone",
-     .arguments = {"radial", "--offset", "6", "--kind", "2", "--value"},
+     .arguments = {"radial", "--as-window", "--offset", "6", "--kind", "2", "--value"},
      .out = "полное затухание\n"},
     {.name = "radial 50/65 step uniform",
      .arguments = {"radial", "--radius", "50", "--offset", "65", "--kind", "1", "--efficiency"},
@@ -123,8 +123,8 @@ const CliCase cliCases[] = {
      .arguments = {"radial", "--offset", "6", "--kind", "1", "--efficiency"},
      .out = "-0.28\n"},
     {.name = "radial 17/20 graded uniform: efficiency just below 0, comma",
-     .arguments = {"radial", "--radius", "17", "--offset", "20", "--kind", "3", "--efficiency",
-                   "--separator", ","},
+     .arguments = {"radial", "--as-window", "--radius", "17", "--offset", "20", "--kind", "3",
+                   "--efficiency", "--separator", ","},
      .out = "-1,0842021724855E-19\n"},
     {.name = "radial 999/999 step cladding above the spin range",
      .arguments = {"radial", "--radius", "999", "--offset", "999", "--kind", "2"},
@@ -165,13 +165,14 @@ const CliCase cliCases[] = {
      .arguments = {"gap", "--gap", "2", "--kind", "Многомодовое"},
      .out = gapLines("4.77121254719662", "Многомодовое", "2")},
     {.name = "gap 2 multimode attenuation alone, comma",
-     .arguments = {"gap", "--gap", "2", "--kind", "multi", "--value", "--separator", ","},
+     .arguments = {"gap", "--as-window", "--gap", "2", "--kind", "multi", "--value", "--separator",
+                   ","},
      .out = "4,77121254719662\n"},
     {.name = "gap 100 single-mode",
      .arguments = {"gap", "--gap", "100", "--kind", "single"},
      .out = gapLines("80.0020625419462", "Одномодовое", "100")},
     {.name = "gap initial texts multimode, comma locale",
-     .arguments = {"gap", "--kind", "multi"},
+     .arguments = {"gap", "--as-window", "--kind", "multi"},
      .out = gapLines("0"),
      .localeSeparator = ","},
     {.name = "gap 5 multimode: the root term reaches 1",
@@ -200,7 +201,8 @@ const CliCase cliCases[] = {
                     "Показатель преломления сердцевины = 2", "Показатель преломления оболочки = 1",
                     "Затухание = 0 дБ"})},
     {.name = "angular texts repeated as typed with the comma",
-     .arguments = {"angular", "--separator", ",", "--n0", "1,0", "--n1", "5", "--n2", "4"},
+     .arguments = {"angular", "--as-window", "--separator", ",", "--n0", "1,0", "--n1", "5", "--n2",
+                   "4"},
      .out = joined({"Угол рассогласования = 0 (градусы)", "Показатель преломления среды = 1,0",
                     "Показатель преломления сердцевины = 5", "Показатель преломления оболочки = 4",
                     "Затухание = 0 дБ"})},
@@ -208,7 +210,7 @@ const CliCase cliCases[] = {
      .arguments = {"angular", "--value"},
      .out = "0\n"},
     {.name = "angular point refused with the comma",
-     .arguments = {"angular", "--angle", "1.5"},
+     .arguments = {"angular", "--as-window", "--angle", "1.5"},
      .err = "'1.5' is not a valid floating point value.\n",
      .status = 1,
      .localeSeparator = ","},
@@ -237,7 +239,7 @@ const CliCase cliCases[] = {
      .arguments = {"offset", "--kind", "1", "--radius", "3"},
      .out = "0.96408639972993\n"},
     {.name = "offset 1 dB step uniform radius 62, comma",
-     .arguments = {"offset", "--kind", "1", "--radius", "62"},
+     .arguments = {"offset", "--as-window", "--kind", "1", "--radius", "62"},
      .out = "19,9244522610852\n",
      .localeSeparator = ","},
     {.name = "offset 10 dB step cladding radius 3",
@@ -278,7 +280,8 @@ const CliCase cliCases[] = {
      .arguments = {"gap-table", "--attenuation", "10", "--radius", "3"},
      .out = "3.645\n"},
     {.name = "gap-table 20 dB, comma",
-     .arguments = {"gap-table", "--attenuation", "20", "--radius", "3", "--separator", ","},
+     .arguments = {"gap-table", "--as-window", "--attenuation", "20", "--radius", "3",
+                   "--separator", ","},
      .out = "4,41045\n"},
     {.name = "gap-table -3 dB",
      .arguments = {"gap-table", "--attenuation=-3", "--radius", "3"},
@@ -309,7 +312,7 @@ const CliCase cliCases[] = {
     {.name = "tilt 0.1 dB", .arguments = {"tilt", "--attenuation", "0.1"}, .out = "7\n"},
     {.name = "tilt 1 dB", .arguments = {"tilt", "--attenuation", "1"}, .out = "64\n"},
     {.name = "tilt 1,5 dB in a comma locale",
-     .arguments = {"tilt", "--attenuation", "1,5"},
+     .arguments = {"tilt", "--as-window", "--attenuation", "1,5"},
      .out = "91\n",
      .localeSeparator = ","},
     {.name = "tilt 5 dB above 90 degrees",
@@ -384,13 +387,13 @@ const CliCase cliCases[] = {
             "Справка: attenuator-cli --help\n",
      .status = 2},
     {.name = "unknown separator",
-     .arguments = {"angular", "--separator", ";"},
+     .arguments = {"angular", "--as-window", "--separator", ";"},
      .err = "attenuator-cli: десятичный разделитель — «.» или «,», а не «;»\nСправка: "
             "attenuator-cli --help\n",
      .status = 2},
     {.name = "curve without its source",
      .arguments = {"curve"},
-     .err = "attenuator-cli: не указана кривая: radial, gap или angular\nСправка: "
+     .err = "attenuator-cli: не указана кривая: radial, gap, angular или joint\nСправка: "
             "attenuator-cli --help\n",
      .status = 2},
     {.name = "report of a single value",
@@ -469,7 +472,8 @@ const CliCase commandLineCases[] = {
      .err = usageError("неизвестная кривая «radail»; возможно, имелось в виду radial"),
      .status = 2},
     {.name = "the common options before the command",
-     .arguments = {"--separator", ",", "gap", "--gap", "2", "--kind", "multi", "--value"},
+     .arguments = {"--as-window", "--separator", ",", "gap", "--gap", "2", "--kind", "multi",
+                   "--value"},
      .out = "4,77121254719662\n"},
     {.name = "kind by its name as the help document spells it",
      .arguments = {"radial", "--offset", "1", "--value", "--kind",
@@ -536,7 +540,7 @@ const CliCase commandLineCases[] = {
      .out = "1.44682794804057\n4,77121254719662\n",
      .input = "# a sweep\n\n  radial --offset 1 --kind 'С градиентным профилем показателя "
               "преломления и однородным возбуждением мод' --value # k = 0.85\n"
-              "gap --gap \"2\" --kind mul\\ti --value --separator=,\r\n"},
+              "gap --gap \"2\" --kind mul\\ti --value --as-window --separator=,\r\n"},
     {.name = "batch names a failing line and goes on; the status is the worst",
      .arguments = {"batch"},
      .out = "0\n",
@@ -612,7 +616,7 @@ TEST(CliTables, TheHeaderRepeatsTheAttenuationAsTyped) {
 }
 
 TEST(CliTables, GapTableHasItsFiveHeaderLinesAndSixtyRows) {
-    const Finished result = runCli({"gap-table"}, ",");
+    const Finished result = runCli({"gap-table", "--as-window"}, ",");
     ASSERT_EQ(result.status, 0) << result.err;
     const std::vector<std::string> lines = splitLines(result.out);
     ASSERT_EQ(lines.size(), 65u);
@@ -653,7 +657,7 @@ TEST(CliCurves, PrintEveryPointOfTheWindowsCurve) {
     EXPECT_EQ(multimode[1], "0.01\t0.2097110991597");
     EXPECT_EQ(multimode.back(), "4.41999999999995\t20.4920932817193");
     const std::vector<std::string> singleMode =
-        splitLines(runCli({"curve", "gap", "--kind", "single"}, ",").out);
+        splitLines(runCli({"curve", "gap", "--kind", "single", "--as-window"}, ",").out);
     ASSERT_EQ(singleMode.size(), 5000u);
     EXPECT_EQ(singleMode[0], "0\t6,02059991327962");
     const std::vector<std::string> radial =
@@ -674,7 +678,7 @@ TEST(CliCurves, APointCapPrintsThePointsBeforeIt) {
 }
 
 TEST(CliCurves, CsvHasTheAxisTitlesAndSeventeenDigits) {
-    const Finished point = runCli({"curve", "gap", "--kind", "single", "--csv"});
+    const Finished point = runCli({"curve", "gap", "--kind", "single", "--csv", "--as-window"});
     const std::vector<std::string> rows = splitLines(point.out);
     ASSERT_EQ(rows.size(), 5001u);
     EXPECT_EQ(rows[0], "\xEF\xBB\xBF\"Расстояние между ВС, мкм\",\"Затухание, дБ\"\r");
@@ -682,7 +686,7 @@ TEST(CliCurves, CsvHasTheAxisTitlesAndSeventeenDigits) {
     // The 101st point: x from the model's description, y its 15 digits and two more.
     EXPECT_EQ(rows[101].substr(0, 35), "1.0000000000000007,9.54242509439325");
     EXPECT_EQ(rows[101].size(), 38u);
-    const Finished comma = runCli({"curve", "angular", "--csv", "--separator", ","});
+    const Finished comma = runCli({"curve", "angular", "--csv", "--as-window", "--separator", ","});
     const std::vector<std::string> commaRows = splitLines(comma.out);
     ASSERT_EQ(commaRows.size(), 92u);
     EXPECT_EQ(commaRows[0], "\xEF\xBB\xBFУгол рассогласования, градусы;Затухание, дБ\r");
@@ -690,7 +694,7 @@ TEST(CliCurves, CsvHasTheAxisTitlesAndSeventeenDigits) {
     EXPECT_EQ(commaRows[1], "0;0\r");
     // A locale whose decimal symbol is ";": the point, and columns split by commas.
     const std::vector<std::string> oddRows =
-        splitLines(runCli({"curve", "angular", "--csv"}, ";").out);
+        splitLines(runCli({"curve", "angular", "--csv", "--as-window"}, ";").out);
     ASSERT_EQ(oddRows.size(), 92u);
     EXPECT_EQ(oddRows[0], "\xEF\xBB\xBF\"Угол рассогласования, градусы\",\"Затухание, дБ\"\r");
     EXPECT_EQ(oddRows[1], "0,0\r");

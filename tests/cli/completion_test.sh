@@ -31,8 +31,8 @@ offers() {
     fi
 }
 offers 'gap gap-table' ga
-offers 'radial gap angular' curve ''
-offers 'radial gap angular' --separator , curve ''
+offers 'radial gap angular joint' curve ''
+offers 'radial gap angular joint' --separator , curve ''
 offers '--kind' radial --k
 offers '--efficiency' radial --radius 3 --e
 offers '1 2 3 4' offset --kind ''
@@ -41,6 +41,8 @@ offers 'single' gap --kind s
 offers '. ,' angular --separator ''
 offers '' radial --radius ''
 offers '--csv' curve angular --c
+offers 'joint joint-solve' joi
+offers '--over' curve joint --ov
 offers "$work/sweep.txt" gap --output "$work/sw"
 offers "$work/other.txt" batch "$work/o"
 ((failed == 0))

@@ -111,11 +111,16 @@ TEST_P(CurveWriterBlocks, HandsOverBoundedBlocksThatJoinToEveryLine) {
         y.push_back(-1.0 / (index + 1));
     }
     const bool csv = GetParam() == tasks::CurveFormat::Csv;
+    const bool plainCsv = GetParam() == tasks::CurveFormat::PlainCsv;
     std::string expected =
-        csv ? std::string(tasks::csvByteOrderMark) + "Смещение, мкм;Затухание, дБ\r\n" : "";
+        csv ? std::string(tasks::csvByteOrderMark) + "Смещение, мкм;Затухание, дБ\r\n"
+        : plainCsv ? "Смещение (мкм),Затухание (дБ)\r\n"
+                   : "";
     for (std::size_t index = 0; index < x.size(); ++index) {
         if (csv)
             expected += fullPrecision(x[index], ",") + ";" + fullPrecision(y[index], ",") + "\r\n";
+        else if (plainCsv)
+            expected += fullPrecision(x[index], ".") + "," + fullPrecision(y[index], ".") + "\r\n";
         else
             expected += core::formatGeneral(x[index], ",") + "\t" +
                         core::formatGeneral(y[index], ",") + "\n";
@@ -139,9 +144,38 @@ TEST_P(CurveWriterBlocks, HandsOverBoundedBlocksThatJoinToEveryLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, CurveWriterBlocks,
-                         testing::Values(tasks::CurveFormat::Text, tasks::CurveFormat::Csv),
+                         testing::Values(tasks::CurveFormat::Text, tasks::CurveFormat::Csv,
+                                         tasks::CurveFormat::PlainCsv),
                          [](const auto& info) {
-                             return info.param == tasks::CurveFormat::Csv ? "Csv" : "Text";
+                             return info.param == tasks::CurveFormat::Csv        ? "Csv"
+                                    : info.param == tasks::CurveFormat::PlainCsv ? "PlainCsv"
+                                                                                 : "Text";
+                         });
+
+struct PlainTitleRow {
+    const char* name;
+    std::string_view title;
+    std::string_view plain;
+};
+
+constexpr PlainTitleRow plainTitleRows[] = {
+    {.name = "unit after the last comma", .title = "Смещение, мкм", .plain = "Смещение (мкм)"},
+    {.name = "two commas", .title = "Затухание, дБ, среднее", .plain = "Затухание; дБ (среднее)"},
+    {.name = "no unit", .title = "x", .plain = "x"},
+    {.name = "quote and line break", .title = "a\"b\nc, d", .plain = "a'b c (d)"},
+};
+
+class PlainCsvTitle : public testing::TestWithParam<PlainTitleRow> {};
+
+TEST_P(PlainCsvTitle, HoldsNoCommaQuoteOrLineBreak) {
+    EXPECT_EQ(tasks::plainCsvTitle(GetParam().title), GetParam().plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PlainCsvTitle, testing::ValuesIn(plainTitleRows),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
                          });
 
 } // namespace

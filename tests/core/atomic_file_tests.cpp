@@ -204,23 +204,43 @@ Ready asNobody(const fs::path&) {
     return ::setgid(nobody) == 0 && ::setuid(nobody) == 0 ? Ready::Yes : Ready::Forbidden;
 }
 
-// A file system without unnamed files, as far as this process can tell: opening one is refused
-// as such a file system refuses it (a seccomp filter, for good).
-Ready withoutUnnamedFiles(const fs::path&) {
-    constexpr unsigned tmpfileBit = O_TMPFILE & ~O_DIRECTORY;
+// A seccomp filter, for good: the system refuses with `error` every `call` whose third argument
+// has one of `bits` (every call when `bits` is 0).
+Ready refusing(int call, unsigned bits, int error) {
     sock_filter filter[] = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 0, 3),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(call), 0, 3),
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])),
-        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, tmpfileBit, 0, 1),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
+        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, bits, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | static_cast<unsigned>(error)),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
     };
+    if (bits == 0)
+        filter[3] = BPF_JUMP(BPF_JMP | BPF_JA, 0, 0, 0);
     const sock_fprog program{.len = std::size(filter), .filter = filter};
     return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
                    ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0
                ? Ready::Yes
                : Ready::Forbidden;
+}
+
+// Opening an unnamed file refused with `error`, as a file system without them, an old kernel
+// or a security module refuses it.
+std::function<Ready(const fs::path&)> unnamedFilesRefusedWith(int error) {
+    return [error](const fs::path&) {
+        constexpr unsigned tmpfileBit = O_TMPFILE & ~O_DIRECTORY;
+        return refusing(__NR_openat, tmpfileBit, error);
+    };
+}
+
+// A file system without unnamed files, as far as this process can tell.
+Ready withoutUnnamedFiles(const fs::path& folder) {
+    return unnamedFilesRefusedWith(EOPNOTSUPP)(folder);
+}
+
+// Giving a file a second name refused (a security module, a file system without hard links).
+Ready withoutHardLinks(const fs::path&) {
+    return refusing(__NR_linkat, 0, EPERM);
 }
 
 Ready withFileSizeLimit(const fs::path&) {
@@ -236,6 +256,79 @@ bool ownMountTable() {
 }
 
 const std::string bigReport(200000, 'x');
+
+// The test's folder made a shared one, as /tmp is: anyone may write, the sticky bit set, owned
+// by root. A victim's file lies in a folder of its own beside the planted entries.
+bool makeShared(const fs::path& folder) {
+    fs::create_directory(folder / "home");
+    putFile(folder / "home" / "victim.txt", "old", 0666);
+    return ::geteuid() == 0 && ::chmod((folder / "home").c_str(), 0777) == 0 &&
+           ::chmod(folder.c_str(), 01777) == 0;
+}
+
+// A link planted in the folder, owned by `owner`.
+bool plantLink(const fs::path& folder, const std::string& name, const fs::path& target,
+               uid_t owner) {
+    fs::create_symlink(target, folder / name);
+    return ::lchown((folder / name).c_str(), owner, owner) == 0;
+}
+
+void expectVictimUntouched(const fs::path& folder) {
+    EXPECT_EQ(contents(folder / "home" / "victim.txt"), "old");
+}
+
+void expectVictimWritten(const fs::path& folder) {
+    EXPECT_EQ(contents(folder / "home" / "victim.txt"), newBytes);
+}
+
+const std::string strangersLink =
+    "Cannot create file \"%p\". Отказано в доступе: символьная ссылка другого пользователя в "
+    "общем каталоге с битом sticky";
+const std::string strangersFile = "Cannot create file \"%p\". Отказано в доступе: файл другого "
+                                  "пользователя в общем каталоге с битом sticky";
+
+// A log the process holds open for appending, as a shell's `exec >> log` does, for the rows
+// that write to it by its descriptor's name.
+int openLog(const fs::path& folder) {
+    putFile(folder / "log", "old\n");
+    static int log = -1;
+    if (log >= 0)
+        ::close(log);
+    log = ::open((folder / "log").c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    return log;
+}
+
+void expectLogAppended(const fs::path& folder) {
+    EXPECT_EQ(snapshotOf(folder),
+              Snapshot({{"log", std::to_string(S_IFREG | 0644) + ": old\nnew\r\n"}}));
+}
+
+// A /proc of the process's own, a file system of links /proc/self/fd/N that all name `decoy`.
+Ready procNamingAnotherFile(const fs::path& folder) {
+    if (!ownMountTable() || ::mount("tmpfs", "/proc", "tmpfs", 0, "size=64k") != 0)
+        return Ready::Forbidden;
+    fs::create_directories("/proc/self/fd");
+    for (int descriptor = 0; descriptor < 64; ++descriptor)
+        fs::create_symlink(folder / "decoy", "/proc/self/fd/" + std::to_string(descriptor));
+    return Ready::Yes;
+}
+
+// Folders nested to some 3000 bytes of absolute name: with a link's text it passes PATH_MAX,
+// though each name the system reads stays below it.
+fs::path deepFolder(const fs::path& folder) {
+    fs::path deep = folder;
+    while (deep.string().size() < 3000)
+        deep /= std::string(200, 'd');
+    fs::create_directories(deep);
+    return deep;
+}
+
+std::string longRelativeLink() {
+    std::string text;
+    for (int step = 0; step < 700; ++step)
+        text += "./";
+    return text + "r.txt";
+}
 
 const WriterCase writerCases[] = {
     {.name = "a new name",
@@ -529,6 +622,186 @@ const WriterCase writerCases[] = {
              return asNobody(folder);
          },
      .check = [](const fs::path& folder) { EXPECT_EQ(contents(folder / "r.txt"), newBytes); }},
+    {.name = "a stranger's link in a shared sticky folder, as root: refused",
+     .prepare =
+         [](const fs::path& folder) {
+             return makeShared(folder) &&
+                            plantLink(folder, "report.txt", folder / "home/victim.txt", nobody)
+                        ? "report.txt"
+                        : "";
+         },
+     .error = strangersLink},
+    {.name = "a stranger's dangling link in a shared sticky folder: refused, nothing made",
+     .prepare =
+         [](const fs::path& folder) {
+             return makeShared(folder) && plantLink(folder, "report.txt", "home/made.txt", nobody)
+                        ? "report.txt"
+                        : "";
+         },
+     .error = strangersLink},
+    {.name = "a stranger's link in a shared folder further down the links: refused",
+     .prepare =
+         [](const fs::path& folder) {
+             if (!makeShared(folder) ||
+                 !plantLink(folder, "planted", folder / "home/victim.txt", nobody))
+                 return "";
+             fs::create_symlink(folder / "planted", folder / "home" / "mine.txt");
+             return "home/mine.txt";
+         },
+     .error = strangersLink},
+    {.name = "one's own link in a shared sticky folder, as an ordinary user: followed",
+     .prepare =
+         [](const fs::path& folder) {
+             return makeShared(folder) &&
+                            plantLink(folder, "report.txt", folder / "home/victim.txt", nobody)
+                        ? "report.txt"
+                        : "";
+         },
+     .inChild = asNobody,
+     .check = expectVictimWritten},
+    {.name = "the folder owner's link in a shared sticky folder, as an ordinary user: followed",
+     .prepare =
+         [](const fs::path& folder) {
+             return makeShared(folder) &&
+                            plantLink(folder, "report.txt", folder / "home/victim.txt", 0)
+                        ? "report.txt"
+                        : "";
+         },
+     .inChild = asNobody,
+     .check = expectVictimWritten},
+    {.name = "a stranger's link in a folder that is not sticky, as root: followed",
+     .prepare =
+         [](const fs::path& folder) {
+             fs::create_directory(folder / "home");
+             putFile(folder / "home" / "victim.txt", "old", 0666);
+             return plantLink(folder, "report.txt", "home/victim.txt", nobody) ? "report.txt" : "";
+         },
+     .check = expectVictimWritten},
+    {.name = "a stranger's file in a shared sticky folder, as root: refused",
+     .prepare =
+         [](const fs::path& folder) {
+             putFile(folder / "report.txt", "old", 0666);
+             return makeShared(folder) &&
+                            ::chown((folder / "report.txt").c_str(), nobody, nobody) == 0
+                        ? "report.txt"
+                        : "";
+         },
+     .error = strangersFile},
+    {.name = "a stranger's FIFO in a shared sticky folder, as root: refused",
+     .prepare =
+         [](const fs::path& folder) {
+             return makeShared(folder) && ::mkfifo((folder / "report").c_str(), 0666) == 0 &&
+                            ::chown((folder / "report").c_str(), nobody, nobody) == 0
+                        ? "report"
+                        : "";
+         },
+     .error = strangersFile},
+    {.name = "one's own file in a shared sticky folder, as an ordinary user: replaced",
+     .prepare =
+         [](const fs::path& folder) {
+             putFile(folder / "report.txt", "old", 0640);
+             return makeShared(folder) &&
+                            ::chown((folder / "report.txt").c_str(), nobody, nobody) == 0
+                        ? "report.txt"
+                        : "";
+         },
+     .inChild = asNobody,
+     .check =
+         [](const fs::path& folder) {
+             EXPECT_EQ(contents(folder / "report.txt"), newBytes);
+             EXPECT_EQ(modeOf(folder / "report.txt"), S_IFREG | 0640);
+             expectVictimUntouched(folder);
+         }},
+    {.name = "/dev/fd/N appending to a log",
+     .prepare = [](const fs::path& folder) { return "/dev/fd/" + std::to_string(openLog(folder)); },
+     .check = expectLogAppended},
+    {.name = "/proc/thread-self/fd/N appending to a log",
+     .prepare =
+         [](const fs::path& folder) {
+             return "/proc/thread-self/fd/" + std::to_string(openLog(folder));
+         },
+     .check = expectLogAppended},
+    {.name = "/proc/PID/fd/N of the writing process appending to a log",
+     .prepare =
+         [](const fs::path& folder) {
+             return "/proc/" + std::to_string(::getpid()) + "/fd/" +
+                    std::to_string(openLog(folder));
+         },
+     .check = expectLogAppended},
+    {.name = "/proc/PID/fd/N of another process, as a shell's /proc/$$/fd/1: appended",
+     .prepare =
+         [](const fs::path& folder) {
+             return "/proc/" + std::to_string(::getpid()) + "/fd/" +
+                    std::to_string(openLog(folder));
+         },
+     // The child writes into the parent's descriptor.
+     .inChild = [](const fs::path&) { return Ready::Yes; },
+     .check = expectLogAppended},
+    {.name = "a /proc of one's own naming another file: the written file gets the name",
+     .prepare =
+         [](const fs::path& folder) {
+             putFile(folder / "decoy", "decoy");
+             return "r.txt";
+         },
+     .inChild = procNamingAnotherFile,
+     .check =
+         [](const fs::path& folder) {
+             EXPECT_EQ(snapshotOf(folder),
+                       Snapshot({{"decoy", std::to_string(S_IFREG | 0644) + ": decoy"},
+                                 {"r.txt", std::to_string(S_IFREG | 0644) + ": new\r\n"}}));
+         }},
+    {.name = "a long absolute name and a long relative link, as the system follows them",
+     .prepare =
+         [](const fs::path& folder) {
+             const fs::path deep = deepFolder(folder);
+             putFile(deep / "r.txt", "old");
+             fs::create_symlink(longRelativeLink(), deep / "link");
+             return (deep / "link").string();
+         },
+     .check =
+         [](const fs::path& folder) {
+             EXPECT_EQ(contents(deepFolder(folder) / "r.txt"), newBytes);
+         }},
+    {.name = "unnamed files refused with EPERM: a named temporary file",
+     .prepare =
+         [](const fs::path& folder) {
+             putFile(folder / "r.txt", "old", 0640);
+             return "r.txt";
+         },
+     .inChild = unnamedFilesRefusedWith(EPERM),
+     .check =
+         [](const fs::path& folder) {
+             EXPECT_EQ(snapshotOf(folder),
+                       Snapshot({{"r.txt", std::to_string(S_IFREG | 0640) + ": new\r\n"}}));
+         }},
+    {.name = "unnamed files refused with ENOSYS: a named temporary file",
+     .prepare = [](const fs::path&) { return "r.txt"; },
+     .inChild = unnamedFilesRefusedWith(ENOSYS),
+     .check = [](const fs::path& folder) { EXPECT_EQ(contents(folder / "r.txt"), newBytes); }},
+    {.name = "unnamed files refused with EINVAL: a named temporary file",
+     .prepare = [](const fs::path&) { return "r.txt"; },
+     .inChild = unnamedFilesRefusedWith(EINVAL),
+     .check = [](const fs::path& folder) { EXPECT_EQ(contents(folder / "r.txt"), newBytes); }},
+    {.name = "unnamed files refused with EACCES: a named temporary file",
+     .prepare = [](const fs::path&) { return "r.txt"; },
+     .inChild = unnamedFilesRefusedWith(EACCES),
+     .check = [](const fs::path& folder) { EXPECT_EQ(contents(folder / "r.txt"), newBytes); }},
+    {.name = "linking refused: a named temporary file, renamed",
+     .prepare =
+         [](const fs::path& folder) {
+             putFile(folder / "r.txt", "old", 0640);
+             return "r.txt";
+         },
+     .inChild = withoutHardLinks,
+     .check =
+         [](const fs::path& folder) {
+             EXPECT_EQ(snapshotOf(folder),
+                       Snapshot({{"r.txt", std::to_string(S_IFREG | 0640) + ": new\r\n"}}));
+         }},
+    {.name = "linking a new name refused: a named temporary file",
+     .prepare = [](const fs::path&) { return "r.txt"; },
+     .inChild = withoutHardLinks,
+     .check = [](const fs::path& folder) { EXPECT_EQ(contents(folder / "r.txt"), newBytes); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(AtomicFile, Writer, testing::ValuesIn(writerCases),
@@ -559,40 +832,112 @@ TEST(AtomicFile, AFifoWithAReaderGivesItTheBytesAndStaysAFifo) {
     EXPECT_EQ(snapshotOf(folder.path).size(), 1u);
 }
 
-// A child that writes `bytes` to `path`, killed with SIGKILL after `delay` unless it is none.
-void killWhileWriting(const fs::path& path, const std::string& bytes,
+// The kernel's own rule, where the machine has it on (fs.protected_symlinks = 1), refuses what
+// the writer refuses: the shell's `>` through a stranger's link in a shared sticky folder.
+TEST(AtomicFile, AStrangersLinkInASharedFolderIsRefusedAsTheKernelRefusesIt) {
+    Folder folder;
+    if (!makeShared(folder.path) ||
+        !plantLink(folder.path, "report.txt", folder.path / "home/victim.txt", nobody))
+        GTEST_SKIP() << "needs root";
+    const std::string path = (folder.path / "report.txt").string();
+    EXPECT_EQ(fileErrorOf([&] { core::writeFileAtomically(path, newBytes); }),
+              expectedError(strangersLink, path));
+    expectVictimUntouched(folder.path);
+    if (contents("/proc/sys/fs/protected_symlinks") == "1\n") {
+        const int opened = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        EXPECT_EQ(opened < 0 ? errno : 0, EACCES) << "the shell's > is refused";
+        expectVictimUntouched(folder.path);
+    }
+}
+
+// The messages of a process that has no descriptor left when its first write fails, then has
+// them again: both Russian. Exits 0 when they are.
+[[noreturn]] void reasonsWithoutDescriptorsThenWith() {
+    const auto missingFolderError = [] {
+        return fileErrorOf([] { core::writeFileAtomically("/nonexistent/r.txt", newBytes); });
+    };
+    rlimit limit{};
+    ::getrlimit(RLIMIT_NOFILE, &limit);
+    const int lowestFree = ::dup(0);
+    ::close(lowestFree);
+    const rlimit none{.rlim_cur = static_cast<rlim_t>(lowestFree), .rlim_max = limit.rlim_max};
+    ::setrlimit(RLIMIT_NOFILE, &none);
+    const std::string withoutDescriptors = missingFolderError();
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+    const std::string later = missingFolderError();
+    std::fprintf(stderr, "%s\n%s\n", withoutDescriptors.c_str(), later.c_str());
+    const std::string folder = "Cannot create file \"/nonexistent/r.txt\". ";
+    std::exit(withoutDescriptors == folder + "Слишком много открытых файлов" &&
+                      later == folder + "Нет такого файла или каталога"
+                  ? 0
+                  : 1);
+}
+
+// No descriptor left at the first failure (the C library could not load its messages then, and
+// would not try again): the reasons are Russian all the same. Run in a process of its own,
+// where no message has been asked for yet.
+TEST(AtomicFileDeathTest, ReasonsAreRussianThoughNoDescriptorIsLeftAtTheFirstFailure) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(reasonsWithoutDescriptorsThenWith(), testing::ExitedWithCode(0), "");
+}
+
+// A child that writes `bytes` to `path`, killed with SIGKILL `delay` after it has begun to
+// write unless the delay is none; how long the write had gone on until then (or until its end)
+// and whether the kill ended the child.
+struct Kill {
+    std::chrono::microseconds after;
+    bool killed;
+};
+
+Kill killWhileWriting(const fs::path& path, const std::string& bytes,
                       std::optional<std::chrono::microseconds> delay) {
+    int begun[2];
+    if (::pipe(begun) != 0)
+        return {};
     // What the parent has buffered for standard output is its own, not the child's.
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
-        core::writeFileAtomically(path, bytes);
+        ::close(begun[0]);
+        core::writeFileAtomically(path, [&](const std::function<void(std::string_view)>& write) {
+            sendAll(begun[1], "w");
+            constexpr std::size_t piece = 1 << 20;
+            for (std::size_t at = 0; at < bytes.size(); at += piece)
+                write(std::string_view(bytes).substr(at, piece));
+        });
         _exit(0);
     }
-    if (delay) {
+    ::close(begun[1]);
+    char signal = 0;
+    const bool started = ::read(begun[0], &signal, 1) == 1;
+    ::close(begun[0]);
+    const auto start = std::chrono::steady_clock::now();
+    if (started && delay) {
         std::this_thread::sleep_for(*delay);
         ::kill(child, SIGKILL);
     }
-    ::waitpid(child, nullptr, 0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return {.after = std::chrono::duration_cast<std::chrono::microseconds>(
+                std::chrono::steady_clock::now() - start),
+            .killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL};
 }
 
-// Killed at random moments, the file is the old one or the new one, whole. A new name leaves
-// nothing else. A replaced file killed in the microseconds between linking the new file under
-// its hidden name and renaming that over the target leaves the new file, whole, under the hidden
-// name beside the old one: no call links a file over an existing name, so no writer on Linux
-// closes that moment; it is counted, never a torn or lost file.
+// Killed at random moments while it writes, the file is the old one or the new one, whole. A
+// new name leaves nothing else. A replaced file killed in the microseconds between linking the
+// new file under its hidden name and renaming that over the target leaves the new file, whole,
+// under the hidden name beside the old one: no call links a file over an existing name, so no
+// writer on Linux closes that moment; it is counted, never a torn or lost file.
 TEST(AtomicFile, KilledAtRandomMomentsLeavesTheOldFileOrTheNewOneWhole) {
     Folder folder;
     const fs::path path = folder.path / "r.csv";
     const std::string old(100000, 'o');
     const std::string written(32 << 20, 'n');
-    const auto start = std::chrono::steady_clock::now();
-    killWhileWriting(path, written, std::nullopt);
-    const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(
-        std::chrono::steady_clock::now() - start);
+    const Kill whole = killWhileWriting(path, written, std::nullopt);
+    ASSERT_FALSE(whole.killed);
     ASSERT_EQ(contents(path), written);
     std::mt19937 moments(26);
-    std::uniform_int_distribution<long> delay(0, whole.count());
+    std::uniform_int_distribution<long> delay(0, whole.after.count());
     int unfinished = 0;
     int betweenLinkAndRename = 0;
     for (int run = 0; run < 30; ++run) {
@@ -601,20 +946,22 @@ TEST(AtomicFile, KilledAtRandomMomentsLeavesTheOldFileOrTheNewOneWhole) {
             putFile(path, old);
         else
             fs::remove(path);
-        killWhileWriting(path, written, std::chrono::microseconds(delay(moments)));
+        const Kill kill =
+            killWhileWriting(path, written, std::chrono::microseconds(delay(moments)));
         std::map<std::string, std::string> left;
         for (const fs::directory_entry& entry : fs::directory_iterator(folder.path))
             left[entry.path().filename().string()] = contents(entry.path());
         const auto target = left.find("r.csv");
+        const bool finished = target != left.end() && target->second == written;
+        EXPECT_TRUE(finished || kill.killed) << "run " << run << ": unfinished, never killed";
         if (target == left.end()) {
             EXPECT_FALSE(replacing) << "run " << run << ": the old file is lost";
             EXPECT_TRUE(left.empty()) << "run " << run << ": " << left.begin()->first;
             ++unfinished;
             continue;
         }
-        EXPECT_TRUE(target->second == written || (replacing && target->second == old))
-            << "run " << run;
-        unfinished += target->second == old;
+        EXPECT_TRUE(finished || (replacing && target->second == old)) << "run " << run;
+        unfinished += !finished;
         left.erase(target);
         if (left.empty())
             continue;
@@ -628,6 +975,7 @@ TEST(AtomicFile, KilledAtRandomMomentsLeavesTheOldFileOrTheNewOneWhole) {
     // How the kills fell, for whoever reads the test's output.
     RecordProperty("killed before the end", unfinished);
     RecordProperty("killed between link and rename", betweenLinkAndRename);
+    EXPECT_GT(unfinished + betweenLinkAndRename, 0) << "no kill landed while the file was written";
 }
 
 // A child that writes a large file where there are no unnamed files, sent `signalNumber` once

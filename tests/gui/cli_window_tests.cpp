@@ -28,6 +28,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -40,7 +41,12 @@ using gui_test::pickFromList;
 using gui_test::pickFromPopup;
 using gui_test::typeInto;
 
-std::string cliOutput(const std::vector<std::string>& arguments, const char* separator) {
+// What the command line prints with these arguments in a locale of this separator: in the
+// window's form (--as-window) unless `machine`.
+std::string cliOutput(std::vector<std::string> arguments, const char* separator,
+                      bool machine = false) {
+    if (!machine)
+        arguments.emplace_back("--as-window");
     std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
@@ -280,6 +286,26 @@ TEST(CliCurve, CsvIsTheGraphWindowsExport) {
         EXPECT_EQ(cliOutput({"curve", "angular", "--csv"}, separator),
                   chart_export::csvText(*session.forms.Form4->Chart1))
             << separator;
+    }
+}
+
+// --csv without --as-window: the graph window's plain CSV, the same under every locale. With
+// ATTENUATOR_EXPORT_FOLDER set, the export of the Russian window is left there as plain.csv
+// for the readers' test (tests/cli/readers_test.sh).
+TEST(CliCurve, PlainCsvIsTheGraphWindowsPlainExport) {
+    for (const char* separator : {".", ","}) {
+        Session session(separator);
+        pickFromList(session.forms.Form3->ComboBox1, 1);
+        click(session.forms.Form3->Button2);
+        const toolkit::Chart& chart = *session.forms.Form4->Chart1;
+        const std::string plain = chart_export::plainCsvText(chart);
+        EXPECT_EQ(cliOutput({"curve", "gap", "--kind", "multi", "--csv"}, separator, true), plain)
+            << separator;
+        EXPECT_TRUE(plain.starts_with("Расстояние между ВС (мкм),Затухание (дБ)\r\n0,0\r\n0.01,"));
+        if (const char* folder = std::getenv("ATTENUATOR_EXPORT_FOLDER");
+            folder != nullptr && std::string_view(separator) == ",")
+            chart_export::writeFile(QString::fromUtf8(folder) + "/plain.csv",
+                                    chart_export::FileType::PlainCsv, chart, 1);
     }
 }
 

@@ -463,7 +463,7 @@ void answerExport(ModalWatcher& watcher, const QString& path, const QString& fil
 
 TEST_P(GraphInstrument, TheExportedCsvHoldsEveryPointWithAByteOrderMark) {
     const bool comma = QString::fromUtf8(GetParam().separator) == ",";
-    answerExport(watcher, desktop.filePath("данные"), "Данные CSV (*.csv)");
+    answerExport(watcher, desktop.filePath("данные"), chart_export::spreadsheetCsvFilter);
     graph.exportItem->trigger();
     ASSERT_EQ(watcher.seenNames(), QStringList{"ExportDialog"});
     const QByteArray bytes = contents(desktop.filePath("данные.csv"));
@@ -481,6 +481,24 @@ TEST_P(GraphInstrument, TheExportedCsvHoldsEveryPointWithAByteOrderMark) {
     expectColumnsHold(dataRows, 0, *graph.Series3, GetParam().separator);
     EXPECT_EQ(rows.size(), graph.Series3->count() + 1);
     EXPECT_TRUE(forms.Form12->isArmed(SaveTarget::Graph));
+}
+
+// The plain CSV reads the same under every locale: "," between columns, "." in numbers, no
+// byte-order mark and no quoted title, whatever the window's separator.
+TEST_P(GraphInstrument, TheExportedPlainCsvHoldsEveryPointWithAPoint) {
+    answerExport(watcher, desktop.filePath("для программ"), chart_export::plainCsvFilter);
+    graph.exportItem->trigger();
+    ASSERT_EQ(watcher.seenNames(), QStringList{"ExportDialog"});
+    const QString text = QString::fromUtf8(contents(desktop.filePath("для программ.csv")));
+    const std::vector<QStringList> rows = rowsOf(text, ",", "\r\n");
+    ASSERT_FALSE(rows.empty());
+    QString plainTitle = chart.bottomAxisTitle();
+    plainTitle.replace(", ", " (").append(")");
+    EXPECT_EQ(rows.front(), QStringList({plainTitle, "Затухание (дБ)"}));
+    std::vector<QStringList> dataRows(rows.begin() + 1, rows.end());
+    dataRows.insert(dataRows.begin(), QStringList());
+    expectColumnsHold(dataRows, 0, *graph.Series3, ".");
+    EXPECT_EQ(rows.size(), graph.Series3->count() + 1);
 }
 
 TEST_P(GraphInstrument, TheExportedPngIsTheChartAsDrawn) {
@@ -616,7 +634,7 @@ TEST_P(GraphInstrument, NoCommandArmsOrDisarmsASaveTarget) {
     watcher.setAnswer("Form12", [&](QWidget&) { gui_test::click(forms.Form12->BitBtn1); });
     graph.N2->trigger();
     ASSERT_FALSE(forms.Form12->isArmed(SaveTarget::Graph));
-    answerExport(watcher, desktop.filePath("x"), "Данные CSV (*.csv)");
+    answerExport(watcher, desktop.filePath("x"), chart_export::spreadsheetCsvFilter);
     for (QAction* command : {graph.holdCurveItem, graph.copyImageItem, graph.copyDataItem,
                              graph.exportItem, graph.clearHeldItem})
         command->trigger();

@@ -109,7 +109,7 @@ protected:
     ~Export() override { QCoreApplication::removeTranslator(&qtTexts); }
 
     // The export dialog answered with `typed` in its name field, the CSV type chosen.
-    void exportAs(const path& typed, const char* filter = "Данные CSV (*.csv)") {
+    void exportAs(const path& typed, const char* filter = chart_export::spreadsheetCsvFilter) {
         watcher.setAnswer("ExportDialog", [=, this](QWidget& modal) {
             auto& fileDialog = static_cast<QFileDialog&>(modal);
             fileDialog.selectNameFilter(filter);

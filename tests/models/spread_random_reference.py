@@ -33,13 +33,6 @@ def normal_pair(words):
             return u * factor, v * factor
 
 
-for seed, sample in [(0, 0), (1, 0), (0, 1), (12345, 9999999)]:
-    words = stream(seed, sample)
-    print(f"seed {seed} sample {sample}:", ", ".join(f"0x{next(words):016X}u" for _ in range(3)))
-    first, second = normal_pair(stream(seed, sample))
-    print(f"    normals {first!r} {second!r}")
-
-
 def offset_spread(seed, samples, sigma, radius):
     """The spread of the offset loss 10/ln10 · |d1 − d2|²/w², d per axis normal with sigma:
     mean, sample standard deviation, median, nearest-rank 97 %, maximum."""
@@ -58,5 +51,12 @@ def offset_spread(seed, samples, sigma, radius):
             ordered[rank97 - 1], ordered[-1])
 
 
-print("offset spread seed 2027, 10000 samples, sigma 0.5, w 5.2:",
-      " ".join(repr(value) for value in offset_spread(2027, 10000, 0.5, 5.2)))
+if __name__ == "__main__":
+    for seed, sample in [(0, 0), (1, 0), (0, 1), (12345, 9999999)]:
+        words = stream(seed, sample)
+        print(f"seed {seed} sample {sample}:", ", ".join(f"0x{next(words):016X}u" for _ in range(3)))
+        first, second = normal_pair(stream(seed, sample))
+        print(f"    normals {first!r} {second!r}")
+
+    print("offset spread seed 2027, 10000 samples, sigma 0.5, w 5.2:",
+          " ".join(repr(value) for value in offset_spread(2027, 10000, 0.5, 5.2)))

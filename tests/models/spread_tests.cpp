@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -163,11 +164,44 @@ TEST(SpreadStatistics, OddAndEvenCountsGiveTheMiddleOrTheMeanOfTheTwo) {
     const models::SpreadStatistics odd = statisticsOf({5, 1, 4, 2, 3});
     EXPECT_EQ(odd.median, 3);
     EXPECT_EQ(odd.percentile97, 5);
+    // Ranks ⌈1.25⌉ and ⌈3.75⌉.
+    EXPECT_EQ(odd.quartile1, 2);
+    EXPECT_EQ(odd.quartile3, 4);
     EXPECT_DOUBLE_EQ(odd.standardDeviation, std::sqrt(2.5));
     const models::SpreadStatistics even = statisticsOf({4, 1, 3, 2});
     EXPECT_EQ(even.median, 2.5);
     EXPECT_EQ(even.maximum, 4);
     EXPECT_EQ(even.minimum, 1);
+}
+
+// Spread-out samples take the buckets of the keys; a narrow spread (all but a few equal) the
+// selections over all samples.
+TEST(SpreadStatistics, OrderStatisticsAreTheRanksOfTheSortedSamples) {
+    for (const bool narrow : {false, true}) {
+        std::vector<double> samples;
+        for (std::uint64_t i = 0; i < 100'001; ++i)
+            samples.push_back(narrow && i % 1000 != 0
+                                  ? 0.25
+                                  : static_cast<double>(models::mixWord(i) >> 11) * 0x1p-50);
+        std::vector<double> sorted = samples;
+        std::sort(sorted.begin(), sorted.end());
+        const models::SpreadStatistics statistics = statisticsOf(samples);
+        // Ranks 25 001, 50 001, 75 001 and 97 001 of 100 001.
+        EXPECT_EQ(statistics.quartile1, sorted[25'000]) << narrow;
+        EXPECT_EQ(statistics.median, sorted[50'000]) << narrow;
+        EXPECT_EQ(statistics.quartile3, sorted[75'000]) << narrow;
+        EXPECT_EQ(statistics.percentile97, sorted[97'000]) << narrow;
+        EXPECT_EQ(statistics.maximum, sorted.back()) << narrow;
+    }
+}
+
+TEST(SpreadStatistics, EvenCountOfSpreadSamplesTakesTheMeanOfTheTwoMiddleOnes) {
+    std::vector<double> samples;
+    for (std::uint64_t i = 0; i < 10'000; ++i)
+        samples.push_back(static_cast<double>(models::mixWord(i) >> 11) * 0x1p-53);
+    std::vector<double> sorted = samples;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(statisticsOf(samples).median, sorted[4999] + (sorted[5000] - sorted[4999]) / 2);
 }
 
 TEST(SpreadStatistics, OneSampleHasNoDeviation) {
@@ -303,7 +337,7 @@ TEST(SpreadRun, FixedSeedGivesTheScriptsStatisticsAndPinnedBits) {
     for (std::size_t i = 0; i < values.size(); ++i)
         EXPECT_NEAR(values[i], referenceOffsetSpread[i], 1e-13 * referenceOffsetSpread[i]) << i;
     // This build's bits, the same on every platform and thread count.
-    EXPECT_EQ(s.mean, 0x1.4c924b9775e7dp-3);
+    EXPECT_EQ(s.mean, 0x1.4c924b9775e91p-3);
     EXPECT_EQ(s.percentile97, 0x1.23b814f407044p-1);
 }
 

@@ -351,6 +351,18 @@ inline const std::vector<Kind>& kinds() {
          .process = Process::FileSizeLimit,
          .error = "Stream write error \"%p\". Файл слишком велик"},
         {.name = "a name of 255 bytes", .longestName = true},
+        {.name = "another user's link in a shared sticky folder is refused, as the kernel would",
+         .prepare =
+             [](const fs::path& folder, const std::string& file) {
+                 // The folder as /tmp is, the link planted there by another user.
+                 fs::create_directory(folder / "home");
+                 putFile(folder / "home" / file, "old");
+                 fs::create_symlink(folder / "home" / file, folder / file);
+                 return ::geteuid() == 0 && ::chmod(folder.c_str(), 01777) == 0 &&
+                        ::lchown((folder / file).c_str(), nobody, nobody) == 0;
+             },
+         .error = "Cannot create file \"%p\". Отказано в доступе: символьная ссылка другого "
+                  "пользователя в общем каталоге с битом sticky"},
         {.name = "no /proc",
          .prepare =
              [](const fs::path& folder, const std::string& file) {

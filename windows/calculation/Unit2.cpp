@@ -5,6 +5,7 @@
 
 #include "tasks/calculation_runs.h"
 #include "tasks/curve_reader.h"
+#include "tasks/radial_calculation_task.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/key_filter.h"
 #include "toolkit/up_down.h"
@@ -16,6 +17,8 @@ using namespace toolkit;
 
 using fibre_kind_list::coefficientText;
 using fibre_kind_list::menuText;
+
+namespace radial = tasks::radial_calculation;
 
 TForm2::TForm2(TaskServices& services)
     : TaskWindow(tasks::TaskId::RadialCalculation,
@@ -39,9 +42,9 @@ TForm2::TForm2(TaskServices& services)
     Image3 = addPicture(area, 64, 48, 481, 217, ":/pictures/radial_drawing.png");
     Label4 = addLabel(area, 112, 288, "a - радиус сердцевины", labelFont);
     Label5 = addLabel(area, 296, 288, "x - смещение", labelFont);
-    Edit1 = addEdit(area, 168, 360, 41, 21, initialText("radius"), windowFont);
+    Edit1 = addField(area, "radius", 168, 360, 41, 21);
     UpDown1 = addUpDown(area, Edit1, 209, 360, 16, 21, 3, 50, 3);
-    Edit2 = addEdit(area, 104, 392, 41, 21, initialText("offset"), windowFont);
+    Edit2 = addField(area, "offset", 104, 392, 41, 21);
     UpDown2 = addUpDown(area, Edit2, 145, 392, 16, 21, 0, 65, 0);
     Button1 = addButton(area, 296, 352, 121, 33, "Просчитать", windowFont);
     Button2 = addButton(area, 432, 352, 137, 33, "Показать график", windowFont);
@@ -139,15 +142,14 @@ void TForm2::N12Click() {
 
 void TForm2::Button1Click() {
     const tasks::RadialCalculationOutcome outcome =
-        tasks::radialCalculation({.fields = fieldTexts(),
+        tasks::radialCalculation({.fields = fieldTexts(radial::fields),
                                   .kind = choiceOf(ComboBox1),
                                   .attenuationShown = Label11->text().toStdString()},
                                  separator());
     if (outcome.error)
         return showError(*outcome.error);
     if (outcome.reset) {
-        Edit2->setText(fromUtf8(outcome.reset->offset));
-        Edit1->setText(fromUtf8(outcome.reset->radius));
+        showFields(radial::fields, *outcome.reset);
         announceReset({Edit1, Edit2});
     }
     showNotice(outcome.notice);
@@ -159,9 +161,5 @@ void TForm2::Button1Click() {
 }
 
 void TForm2::Button2Click() {
-    requestGraph(tasks::radialCurveSource(fieldTexts(), choiceOf(ComboBox1)));
-}
-
-tasks::RadialFieldTexts TForm2::fieldTexts() const {
-    return {.radius = textOf(Edit1), .offset = textOf(Edit2)};
+    requestGraph(tasks::radialCurveSource(fieldTexts(radial::fields), choiceOf(ComboBox1)));
 }

@@ -3,7 +3,6 @@
 // The radial offset calculation window: the loss for a core radius, an offset and a fibre kind.
 #pragma once
 
-#include "tasks/field_rules.h"
 #include "toolkit/controls.h"
 #include "windows/task_window.h"
 
@@ -59,6 +58,5 @@ public:
     void N12Click();
 
 private:
-    tasks::RadialFieldTexts fieldTexts() const;
     void chooseFibreKind(std::size_t kind);
 };

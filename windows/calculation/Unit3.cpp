@@ -5,6 +5,7 @@
 
 #include "tasks/calculation_runs.h"
 #include "tasks/curve_reader.h"
+#include "tasks/gap_calculation_task.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/key_filter.h"
 #include "toolkit/up_down.h"
@@ -12,6 +13,8 @@
 #include <QMenu>
 
 using namespace toolkit;
+
+namespace gap = tasks::gap_calculation;
 
 TForm3::TForm3(TaskServices& services)
     : TaskWindow(tasks::TaskId::GapCalculation,
@@ -36,10 +39,10 @@ TForm3::TForm3(TaskServices& services)
     Label12 = addLabel(area, 112, 264, "a - радиус сердцевины", labelFont);
     Label13 =
         addLabel(area, 112, 288, "z - расстояние между торцами волоконных световодов", labelFont);
-    Edit1 = addEdit(area, 256, 416, 65, 21, initialText("n0"), windowFont);
-    Edit2 = addEdit(area, 288, 496, 65, 21, initialText("n1"), windowFont);
-    Edit3 = addEdit(area, 384, 384, 65, 21, initialText("gap"), windowFont);
-    Edit4 = addEdit(area, 160, 352, 65, 21, initialText("radius"), windowFont);
+    Edit1 = addField(area, "n0", 256, 416, 65, 21);
+    Edit2 = addField(area, "n1", 288, 496, 65, 21);
+    Edit3 = addField(area, "gap", 384, 384, 65, 21);
+    Edit4 = addField(area, "radius", 160, 352, 65, 21);
     Button1 = addButton(area, 424, 424, 137, 33, "Просчитать", windowFont);
     Button2 = addButton(area, 424, 472, 137, 33, "Показать график", windowFont);
     UpDown1 = addUpDown(area, Edit1, 321, 416, 16, 21, 1, 100, 1);
@@ -47,7 +50,7 @@ TForm3::TForm3(TaskServices& services)
     UpDown3 = addUpDown(area, Edit3, 449, 384, 16, 21, 0, 100, 0);
     UpDown4 = addUpDown(area, Edit4, 225, 352, 16, 21, 3, 65, 3);
     ComboBox1 = addDropDownList(area, 408, 352, 129, 22, 16, windowFont);
-    Edit5 = addEdit(area, 288, 528, 65, 21, initialText("n2"), windowFont);
+    Edit5 = addField(area, "n2", 288, 528, 65, 21);
     UpDown5 = addUpDown(area, Edit5, 353, 528, 16, 21, 1, 5, 1);
 
     nameByCaption(Edit1, Label2);
@@ -130,18 +133,14 @@ void TForm3::N10Click() {
 
 void TForm3::Button1Click() {
     const tasks::GapCalculationOutcome outcome =
-        tasks::gapCalculation({.fields = fieldTexts(),
+        tasks::gapCalculation({.fields = fieldTexts(gap::fields),
                                .kind = choiceOf(ComboBox1),
                                .attenuationShown = Label7->text().toStdString()},
                               separator());
     if (outcome.error)
         return showError(*outcome.error);
-    if (const std::optional<tasks::GapFieldTexts>& reset = outcome.reset) {
-        Edit1->setText(fromUtf8(reset->medium));
-        Edit2->setText(fromUtf8(reset->core));
-        Edit3->setText(fromUtf8(reset->gap));
-        Edit4->setText(fromUtf8(reset->radius));
-        Edit5->setText(fromUtf8(reset->cladding));
+    if (outcome.reset) {
+        showFields(gap::fields, *outcome.reset);
         announceReset({Edit1, Edit2, Edit3, Edit4, Edit5});
     }
     showNotice(outcome.notice);
@@ -151,13 +150,5 @@ void TForm3::Button1Click() {
 }
 
 void TForm3::Button2Click() {
-    requestGraph(tasks::gapCurveSource(fieldTexts(), choiceOf(ComboBox1)));
-}
-
-tasks::GapFieldTexts TForm3::fieldTexts() const {
-    return {.medium = textOf(Edit1),
-            .core = textOf(Edit2),
-            .gap = textOf(Edit3),
-            .radius = textOf(Edit4),
-            .cladding = textOf(Edit5)};
+    requestGraph(tasks::gapCurveSource(fieldTexts(gap::fields), choiceOf(ComboBox1)));
 }

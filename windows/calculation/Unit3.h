@@ -3,7 +3,6 @@
 // The axial gap calculation window: the loss for a gap between the fibre ends.
 #pragma once
 
-#include "tasks/field_rules.h"
 #include "toolkit/controls.h"
 #include "windows/task_window.h"
 
@@ -60,5 +59,4 @@ public:
     void N10Click();
 
 private:
-    tasks::GapFieldTexts fieldTexts() const;
 };

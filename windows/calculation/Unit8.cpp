@@ -3,6 +3,7 @@
 // The angular misalignment calculation window: the loss for a tilt between the fibre axes.
 #include "windows/calculation/Unit8.h"
 
+#include "tasks/angular_calculation_task.h"
 #include "tasks/calculation_runs.h"
 #include "tasks/curve_reader.h"
 #include "toolkit/accessibility.h"
@@ -11,6 +12,8 @@
 #include <QMenu>
 
 using namespace toolkit;
+
+namespace angular = tasks::angular_calculation;
 
 TForm8::TForm8(TaskServices& services)
     // The program's own caption, though the window is about a tilt, not polarisation.
@@ -30,13 +33,13 @@ TForm8::TForm8(TaskServices& services)
     // The leading blank stands between the θ picture and the words.
     Label8 = addLabel(area, 128, 288, " - угол рассогласования", labelFont);
     Image4 = addPicture(area, 104, 280, 33, 41, ":/pictures/theta.png");
-    Edit1 = addEdit(area, 328, 376, 41, 21, initialText("angle"), windowFont);
+    Edit1 = addField(area, "angle", 328, 376, 41, 21);
     UpDown1 = addUpDown(area, Edit1, 369, 376, 16, 21, 0, 90, 0);
     Button1 = addButton(area, 416, 368, 129, 33, "Просчитать", labelFont);
     Button2 = addButton(area, 416, 408, 129, 33, "Показать график", labelFont);
-    Edit2 = addEdit(area, 328, 408, 41, 21, initialText("n0"), windowFont);
-    Edit3 = addEdit(area, 328, 440, 41, 21, initialText("n1"), windowFont);
-    Edit4 = addEdit(area, 328, 472, 41, 21, initialText("n2"), windowFont);
+    Edit2 = addField(area, "n0", 328, 408, 41, 21);
+    Edit3 = addField(area, "n1", 328, 440, 41, 21);
+    Edit4 = addField(area, "n2", 328, 472, 41, 21);
     UpDown2 = addUpDown(area, Edit2, 369, 408, 17, 21, 1, 5, 1);
     UpDown3 = addUpDown(area, Edit3, 369, 440, 16, 21, 2, 5, 2);
     UpDown4 = addUpDown(area, Edit4, 369, 472, 16, 21, 1, 5, 1);
@@ -73,7 +76,7 @@ TForm8::TForm8(TaskServices& services)
 
 void TForm8::Button1Click() {
     const tasks::AngularCalculationOutcome outcome =
-        tasks::angularCalculation(fieldTexts(), separator());
+        tasks::angularCalculation(fieldTexts(angular::fields), separator());
     if (outcome.error)
         return showError(*outcome.error);
     Label4->setCaption(fromUtf8(*outcome.shown));
@@ -81,14 +84,7 @@ void TForm8::Button1Click() {
 }
 
 void TForm8::Button2Click() {
-    requestGraph(tasks::angularCurveSource(fieldTexts(), separator()));
-}
-
-tasks::AngularFieldTexts TForm8::fieldTexts() const {
-    return {.angle = textOf(Edit1),
-            .medium = textOf(Edit2),
-            .core = textOf(Edit3),
-            .cladding = textOf(Edit4)};
+    requestGraph(tasks::angularCurveSource(fieldTexts(angular::fields), separator()));
 }
 
 void TForm8::N4Click() {

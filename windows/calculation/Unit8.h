@@ -3,7 +3,6 @@
 // The angular misalignment calculation window: the loss for a tilt between the fibre axes.
 #pragma once
 
-#include "tasks/field_rules.h"
 #include "toolkit/controls.h"
 #include "windows/task_window.h"
 
@@ -47,7 +46,4 @@ public:
     void N4Click();
     void N5Click();
     void N6Click();
-
-private:
-    tasks::AngularFieldTexts fieldTexts() const;
 };

@@ -4,12 +4,14 @@
 // radii.
 #include "windows/parameter/Unit10.h"
 
-#include "tasks/parameter_runs.h"
+#include "tasks/gap_parameter_task.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/completing_combo_box.h"
 #include "toolkit/up_down.h"
 
 using namespace toolkit;
+
+namespace gap = tasks::gap_parameter;
 
 TForm10::TForm10(TaskServices& services)
     : TaskWindow(tasks::TaskId::GapParameter,
@@ -27,11 +29,11 @@ TForm10::TForm10(TaskServices& services)
     Label8 = addLabel(area, 256, 208, "мкм", labelFont);
     Label9 = addLabel(area, 24, 264, "Расстояние между торцами волоконных световодов", labelFont);
     Label10 = addLabel(area, 112, 296, "мкм", labelFont);
-    Edit1 = addEdit(area, 112, 32, 65, 21, initialText("attenuation"), windowFont);
+    Edit1 = addField(area, "attenuation", 112, 32, 65, 21);
     UpDown1 = addUpDown(area, Edit1, 177, 32, 16, 21, 1, 100, 1);
-    Edit2 = addEdit(area, 240, 72, 33, 21, initialText("n0"), windowFont);
-    Edit3 = addEdit(area, 296, 104, 33, 21, initialText("n1"), windowFont);
-    Edit4 = addEdit(area, 280, 136, 33, 21, initialText("n2"), windowFont);
+    Edit2 = addField(area, "n0", 240, 72, 33, 21);
+    Edit3 = addField(area, "n1", 296, 104, 33, 21);
+    Edit4 = addField(area, "n2", 280, 136, 33, 21);
     UpDown2 = addUpDown(area, Edit2, 273, 72, 16, 21, 1, 5, 1);
     UpDown3 = addUpDown(area, Edit3, 329, 104, 16, 21, 2, 5, 2);
     UpDown4 = addUpDown(area, Edit4, 313, 136, 16, 21, 1, 5, 1);
@@ -64,7 +66,7 @@ void TForm10::FormCreate() {
 
 void TForm10::ComboBox2Select() {
     const tasks::PickOutcome outcome =
-        tasks::gapPick({.fields = fieldTexts(),
+        tasks::gapPick({.fields = fieldTexts(gap::fields),
                         .radius = textOf(ComboBox2),
                         .kindChosen = choiceOf(ComboBox1).has_value()},
                        separator());
@@ -75,12 +77,5 @@ void TForm10::ComboBox2Select() {
 // The kind as it stands, typed or chosen; a fault among the rows leaves the header and the rows
 // before it, and opens no dialog.
 void TForm10::BitBtn1Click() {
-    saveBlock(tasks::gapTable(fieldTexts(), textOf(ComboBox1), separator()));
-}
-
-tasks::GapParameterTexts TForm10::fieldTexts() const {
-    return {.attenuation = textOf(Edit1),
-            .medium = textOf(Edit2),
-            .core = textOf(Edit3),
-            .cladding = textOf(Edit4)};
+    saveBlock(tasks::gapTable(fieldTexts(gap::fields), textOf(ComboBox1), separator()));
 }

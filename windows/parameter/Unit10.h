@@ -39,7 +39,4 @@ public:
     void FormCreate();
     void ComboBox2Select();
     void BitBtn1Click();
-
-private:
-    tasks::GapParameterTexts fieldTexts() const;
 };

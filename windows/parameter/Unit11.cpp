@@ -3,7 +3,7 @@
 // The angular misalignment parameter window: the tilt that gives a chosen loss, with its report.
 #include "windows/parameter/Unit11.h"
 
-#include "tasks/parameter_runs.h"
+#include "tasks/tilt_parameter_task.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/completing_combo_box.h"
 #include "toolkit/up_down.h"
@@ -11,6 +11,8 @@
 #include <string>
 
 using namespace toolkit;
+
+namespace tilt = tasks::tilt_parameter;
 
 TForm11::TForm11(TaskServices& services)
     : TaskWindow(tasks::TaskId::TiltParameter,
@@ -24,13 +26,14 @@ TForm11::TForm11(TaskServices& services)
     Label5 = addLabel(area, 64, 136, "Показатель преломления сердцевины", labelFont);
     Label6 = addLabel(area, 64, 168, "Показатель преломления оболочки", labelFont);
     Edit2 = addEdit(area, 336, 256, 49, 21, "", windowFont);
-    Edit3 = addEdit(area, 336, 104, 33, 21, initialText("n0"), windowFont);
-    Edit4 = addEdit(area, 336, 136, 33, 21, initialText("n1"), windowFont);
-    Edit5 = addEdit(area, 336, 168, 33, 21, initialText("n2"), windowFont);
+    Edit3 = addField(area, "n0", 336, 104, 33, 21);
+    Edit4 = addField(area, "n1", 336, 136, 33, 21);
+    Edit5 = addField(area, "n2", 336, 168, 33, 21);
     UpDown2 = addUpDown(area, Edit3, 369, 104, 16, 21, 1, 5, 1);
     UpDown3 = addUpDown(area, Edit4, 369, 136, 16, 21, 2, 5, 2);
     UpDown4 = addUpDown(area, Edit5, 369, 168, 16, 21, 1, 5, 1);
     ComboBox1 = addCompletingComboBox(area, 136, 56, 73, 21, 13, windowFont);
+    bindField("attenuation", ComboBox1);
     BitBtn1 = addSaveButton(424, 272);
 
     nameByCaption(ComboBox1, Label1, Label2);
@@ -54,19 +57,12 @@ void TForm11::FormCreate() {
 }
 
 void TForm11::ComboBox1Select() {
-    const tasks::PickOutcome outcome = tasks::tiltPick(fieldTexts(), separator());
+    const tasks::PickOutcome outcome = tasks::tiltPick(fieldTexts(tilt::fields), separator());
     if (const std::string* angle = pickedResult(outcome, BitBtn1))
         Edit2->setText(fromUtf8(*angle));
 }
 
 // Computed afresh from the current texts; Edit2 may show an older choice.
 void TForm11::BitBtn1Click() {
-    saveBlock(tasks::tiltReport(fieldTexts(), separator()));
-}
-
-tasks::TiltFieldTexts TForm11::fieldTexts() const {
-    return {.attenuation = textOf(ComboBox1),
-            .medium = textOf(Edit3),
-            .core = textOf(Edit4),
-            .cladding = textOf(Edit5)};
+    saveBlock(tasks::tiltReport(fieldTexts(tilt::fields), separator()));
 }

@@ -34,7 +34,4 @@ public:
     void FormCreate();
     void ComboBox1Select();
     void BitBtn1Click();
-
-private:
-    tasks::TiltFieldTexts fieldTexts() const;
 };

@@ -4,7 +4,7 @@
 // core radii.
 #include "windows/parameter/Unit9.h"
 
-#include "tasks/parameter_runs.h"
+#include "tasks/offset_parameter_task.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/completing_combo_box.h"
 #include "toolkit/up_down.h"
@@ -13,6 +13,8 @@
 #include <string>
 
 using namespace toolkit;
+
+namespace offset = tasks::offset_parameter;
 
 TForm9::TForm9(TaskServices& services)
     : TaskWindow(tasks::TaskId::RadialParameter,
@@ -27,11 +29,12 @@ TForm9::TForm9(TaskServices& services)
     Label5 = addLabel(area, 16, 232, "Смещение", labelFont);
     Label6 = addLabel(area, 192, 232, "мкм", labelFont);
     Label7 = addLabel(area, 16, 96, "Вид волокна", labelFont);
-    Edit1 = addEdit(area, 104, 48, 65, 21, initialText("attenuation"), windowFont);
+    Edit1 = addField(area, "attenuation", 104, 48, 65, 21);
     UpDown1 = addUpDown(area, Edit1, 169, 48, 16, 21, 1, 100, 1);
     ComboBox1 = addDropDownList(area, 16, 128, 473, 19, 13, windowFont);
     Edit2 = addEdit(area, 104, 232, 73, 21, "", windowFont);
     ComboBox2 = addCompletingComboBox(area, 160, 176, 57, 24, 16, labelFont);
+    bindField("radius", ComboBox2);
     BitBtn1 = addSaveButton(424, 256);
 
     nameByCaption(Edit1, Label1, Label2);
@@ -53,9 +56,7 @@ void TForm9::FormCreate() {
 }
 
 void TForm9::ComboBox2Select() {
-    const tasks::PickOutcome outcome = tasks::offsetPick(
-        {.attenuation = textOf(Edit1), .radius = textOf(ComboBox2), .kind = choiceOf(ComboBox1)},
-        separator());
+    const tasks::PickOutcome outcome = tasks::offsetPick(fieldInput(), separator());
     if (const std::string* offset = pickedResult(outcome, BitBtn1))
         showInField(Edit2, *offset);
 }
@@ -63,7 +64,14 @@ void TForm9::ComboBox2Select() {
 // The radius is converted too, though the table always covers every radius; a fault among the
 // rows leaves the header and the rows before it, and opens no dialog.
 void TForm9::BitBtn1Click() {
+    const tasks::OffsetInput input = fieldInput();
     saveBlock(tasks::offsetTable(
-        {.attenuation = textOf(Edit1), .radius = textOf(ComboBox2), .kind = choiceOf(ComboBox1)},
+        {.attenuation = input.attenuation, .radius = input.radius, .kind = input.kind},
         separator()));
+}
+
+tasks::OffsetInput TForm9::fieldInput() const {
+    tasks::OffsetInput input = fieldTexts(offset::fields);
+    input.kind = choiceOf(ComboBox1);
+    return input;
 }

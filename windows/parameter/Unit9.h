@@ -4,6 +4,7 @@
 // core radii.
 #pragma once
 
+#include "tasks/parameter_runs.h"
 #include "toolkit/controls.h"
 #include "windows/task_window.h"
 
@@ -32,4 +33,7 @@ public:
     void FormCreate();
     void ComboBox2Select();
     void BitBtn1Click();
+
+private:
+    tasks::OffsetInput fieldInput() const;
 };

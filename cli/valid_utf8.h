@@ -1,0 +1,14 @@
+// SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace cli {
+
+// The text with every byte that is not part of well-formed UTF-8 written as \xHH, so that
+// what goes to standard error is always readable text.
+std::string validUtf8(std::string_view text);
+
+} // namespace cli
