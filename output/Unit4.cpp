@@ -23,10 +23,19 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <chrono>
 #include <span>
 #include <vector>
 
 using namespace toolkit;
+
+namespace {
+
+// How long after a dialog of the graph closes the desktop may still hand the focus to the
+// window under the graph.
+constexpr std::chrono::milliseconds frontAfterDialogTime{1000};
+
+} // namespace
 
 TForm4::TForm4(GraphWindowServices& services)
     : Form({.name = "Form4",
@@ -316,6 +325,16 @@ bool TForm4::eventFilter(QObject* watched, QEvent* event) {
     // any other modal window, blocks the graph until a new request.
     if (watched == requester_ && event->type() == QEvent::Hide)
         followRequester(nullptr);
+    // The desktop hands the focus to the requester as a dialog of the graph closes: the graph
+    // takes it back, once.
+    if (watched == requester_ && event->type() == QEvent::WindowActivate &&
+        !frontAfterDialog_.hasExpired()) {
+        frontAfterDialog_ = QDeadlineTimer();
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible())
+                showNonModal();
+        });
+    }
     return Form::eventFilter(watched, event);
 }
 
@@ -326,12 +345,10 @@ void TForm4::N2Click() {
 }
 
 void TForm4::comeBackToFront() {
-    // Once the dialogs' windows have gone: the desktop gives the focus to the requester under
-    // the graph as they close.
-    QTimer::singleShot(0, this, [this] {
-        if (isVisible())
-            showNonModal();
-    });
+    if (!isVisible())
+        return;
+    showNonModal();
+    frontAfterDialog_ = QDeadlineTimer(frontAfterDialogTime);
 }
 
 void TForm4::N4Click() {

@@ -7,6 +7,7 @@
 #include "output/graph_source.h"
 #include "toolkit/form.h"
 
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QStringList>
 
@@ -72,6 +73,8 @@ private:
     bool mayReplace(const QString& title, const QString& path);
 
     QPointer<QWidget> requester_;
+    // Until when the graph takes the focus back from its requester (comeBackToFront).
+    QDeadlineTimer frontAfterDialog_;
     QStringList requestedParameters_;
     std::array<QStringList, 2> heldParameters_; // of Series1, Series2
 

@@ -356,8 +356,10 @@ step "radial: flat review down to the results" KP_Up KP_Page_Up KP_Page_Up KP_Pa
 hear "Коэффициент эффективности совмещения 0,573333333333333" "Затухание = 2,41592807812113 дБ"
 step "radial: the kind list again" Tab Tab
 hear "Вид волокна выпадающий список с возможностью ввода" "$KIND0"
-step "radial: empty radius" shift+Tab shift+Tab shift+Tab shift+Tab ctrl+a BackSpace
-hear "Выбранное удалено"
+step "radial: the radius field" shift+Tab shift+Tab shift+Tab shift+Tab
+hear "Радиус сердцевины текст"
+step "radial: empty radius" ctrl+a BackSpace
+hear "backspace"
 step "radial: Показать график fails" Tab Tab Tab space
 hear "'' is not a valid integer value"
 step "radial: error box closed" Return
