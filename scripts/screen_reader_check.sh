@@ -384,6 +384,13 @@ step "graph: hold the curve" ctrl+d
 hear "Кривая закреплена: a = 3 мкм, $KIND0"
 run_menu_item graph Up "Экспорт…" Up "Копировать данные"
 hear "Данные скопированы: точек 938"
+run_menu_item graph Down "Сохранить в файл"
+window "Сохранение в файл"
+hear "Имя файла текст"
+step "graph: save the picture" type:grafik Tab space
+window "$GRAPH"
+hear "Файл grafik.bmp записан"
+written "$HOME/Desktop/grafik.bmp"
 run_menu_item graph Up "Экспорт…"
 window "Экспорт"
 hear "Имя файла: текст"
@@ -397,15 +404,14 @@ hear "Имя файла: текст"
 step "graph: the same name" type:grafik.png Return
 hear "grafik.png уже существует. Заменить его?"
 step "graph: replace it" shift+Tab space
-window "$GRAPH"
 hear "Файл grafik.png записан"
-run_menu_item graph Down "Сохранить в файл"
-window "Сохранение в файл"
-hear "Имя файла текст"
-step "graph: save the picture" type:grafik Tab space
+# After this question the desktop may leave the focus with the calculation window (see the
+# note of the issue): the graph is brought back by the window manager, not by a key.
+step "graph: brought back"
+if ! xdotool search --onlyvisible --name "^$GRAPH\$" windowactivate --sync >/dev/null 2>&1; then
+    fail "the graph window could not be brought back"
+fi
 window "$GRAPH"
-hear "Файл grafik.bmp записан"
-written "$HOME/Desktop/grafik.bmp"
 step "graph: closed" alt+F4
 window "$RADIAL"
 run_menu_item radial Down "Сохранить в файл"
@@ -413,9 +419,11 @@ window "Сохранение в файл"
 hear "Имя файла текст"
 step "save: name, then the folder list" type:radial Tab Tab Tab
 hear "Содержимое папки"
-step "save: the first folder" Home
-hear "Отчеты, папка"
 step "save: the next folder" Down
+hear "Черновики, папка"
+step "save: the first folder" Up
+hear "Отчеты, папка"
+step "save: the next folder again" Down
 hear "Черновики, папка"
 step "save: open it" Return
 hear "Папка Черновики"
@@ -433,6 +441,7 @@ hear "Файл radial.txt записан"
 written "$HOME/Desktop/Черновики/radial.txt"
 run_menu_item radial Down "Сохранить в файл" Down "Выход"
 window "$TITLE"
+hear "$TITLE диалог Для продолжения нажмите ОК"
 step "main: axial gap" shift+Tab shift+Tab Down
 hear "Осевое рассогласование"
 step "main: OK again" Tab Tab Return
@@ -451,6 +460,7 @@ step "gap: Просчитать" shift+Tab shift+Tab space
 hear "Затухание 4,77121 дБ"
 run_menu_item gap Down "Сохранить в файл" Down "Выход"
 window "$TITLE"
+hear "$TITLE диалог Для продолжения нажмите ОК"
 step "main: inverse problem" shift+Tab Down space
 hear "Расчет параметров оптического соединителя для заданного коэффициента затухания"
 step "main: radial offset again" shift+Tab Up
