@@ -8,6 +8,7 @@
 #include "app/forms.h"
 #include "tasks/task_catalogue.h"
 #include "toolkit/accessibility.h"
+#include "windows/joint/joint_window.h"
 #include "windows/task_window.h"
 
 #include <QGroupBox>
@@ -73,6 +74,9 @@ TForm1::TForm1(Forms& forms)
     N12 = addMenuItem(N2, "Справка");
     About1 = addMenuItem(N2, "About");
     runOnF1(N12);
+    N1->addSeparator();
+    jointItem = addMenuItem(N1, "Одномодовое соединение");
+    jointItem->setShortcut(QKeySequence("Ctrl+J"));
 
     on(BitBtn1, &QPushButton::clicked, &TForm1::BitBtn1Click);
     on(RadioButton1, &RadioButton::doubleClicked, &TForm1::RadioButton1DblClick);
@@ -81,6 +85,7 @@ TForm1::TForm1(Forms& forms)
     on(N8, &QAction::triggered, &TForm1::N8Click);
     on(N12, &QAction::triggered, &TForm1::N12Click);
     on(About1, &QAction::triggered, &TForm1::About1Click);
+    on(jointItem, &QAction::triggered, &TForm1::showJointWindow);
 
     FormCreate();
 }
@@ -139,4 +144,8 @@ void TForm1::N12Click() {
 
 void TForm1::About1Click() {
     forms_.Form7->showNonModal();
+}
+
+void TForm1::showJointWindow() {
+    forms_.jointWindow().showModal();
 }

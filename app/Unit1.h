@@ -30,6 +30,8 @@ public:
     QMenu* N2;       // "?"
     QAction* N12;    //   "Справка"
     QAction* About1; //   "About"
+    // After the designed items: "Меню" › "Одномодовое соединение" (Ctrl+J) opens its window.
+    QAction* jointItem;
 
     void FormCreate();
     void BitBtn1Click();
@@ -39,6 +41,7 @@ public:
     void N8Click();
     void N12Click();
     void About1Click();
+    void showJointWindow();
 
 private:
     void showTaskWindow(tasks::Problem problem, tasks::Misalignment misalignment);

@@ -13,6 +13,10 @@
 
 #include <csignal>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 // A family's substitutes are tried, in order, only when the family itself is missing.
 void substituteDesignFonts() {
 #ifdef Q_OS_WIN
@@ -50,7 +54,21 @@ void ignoreFileSizeLimitSignal() {
 #endif
 }
 
+namespace {
+
+// Windows: a mutex named after the program, its handle kept open until the process ends, by
+// which the installer and the uninstaller see that the program runs (in any session) and ask
+// to close it first (packaging/windows/attenuator.nsi).
+void markAsRunning() {
+#ifdef Q_OS_WIN
+    CreateMutexW(nullptr, FALSE, L"Global\\ru.attenuatormodel.Attenuator");
+#endif
+}
+
+} // namespace
+
 int runApplication(int& argc, char** argv) {
+    markAsRunning();
     ignoreFileSizeLimitSignal();
     QApplication application(argc, argv);
     QTranslator qtTexts;

@@ -12,6 +12,7 @@
 #include "windows/calculation/Unit2.h"
 #include "windows/calculation/Unit3.h"
 #include "windows/calculation/Unit8.h"
+#include "windows/joint/joint_window.h"
 #include "windows/parameter/Unit10.h"
 #include "windows/parameter/Unit11.h"
 #include "windows/parameter/Unit9.h"
@@ -53,6 +54,12 @@ TaskWindow& Forms::taskWindow(tasks::TaskId task) const {
             taskWindow && taskWindow->task() == task)
             return *taskWindow;
     throw std::logic_error("no window of the task " + std::string(tasks::task(task).command));
+}
+
+JointWindow& Forms::jointWindow() {
+    if (!jointWindow_)
+        jointWindow_ = std::make_unique<JointWindow>(services());
+    return *jointWindow_;
 }
 
 void Forms::showFibreKindNotice() {

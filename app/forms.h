@@ -28,6 +28,7 @@ class TForm9;
 class TForm10;
 class TForm11;
 class TForm12;
+class JointWindow;
 
 // The single instance of every window, created hidden in the start-up order. Members are
 // declared in that order, so they are destroyed in reverse.
@@ -52,6 +53,9 @@ public:
     const QList<QWidget*>& creationOrder() const { return creationOrder_; }
     // The window of a task of the catalogue.
     TaskWindow& taskWindow(tasks::TaskId task) const;
+    // The single-mode joint's window, beside the twelve: made when first asked for, so that
+    // start-up stays as it is.
+    JointWindow& jointWindow();
 
 private:
     toolkit::NumberText numbers_;
@@ -61,6 +65,7 @@ private:
     GraphWindowServices& graphServices() { return *this; }
     template <class Window, class... Arguments>
     std::unique_ptr<Window> create(Arguments&... arguments);
+    std::unique_ptr<JointWindow> jointWindow_;
     static std::unique_ptr<TForm6> announced(std::unique_ptr<TForm6> intro,
                                              const std::function<void(TForm6&)>& introCreated);
 

@@ -8,6 +8,15 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace {
+
+// A path as the user reads it: with the system's separators ("\\" on Windows).
+QString shown(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
 QStringList helpDocumentPlaces(const QString& programFolder) {
     const QDir folder(programFolder);
     const QString document = QStringLiteral("help.html");
@@ -24,15 +33,16 @@ void openHelpDocument(const QString& programFolder) {
             continue;
         if (!document.isReadable()) {
             toolkit::showErrorBox(
-                QStringLiteral("Файл справки «%1» недоступен: нет права на чтение").arg(place));
+                QStringLiteral("Файл справки «%1» недоступен: нет права на чтение")
+                    .arg(shown(place)));
             return;
         }
         toolkit::openDocument(place, [place](const QString& reason) {
             toolkit::showErrorBox(
-                QStringLiteral("Не удалось открыть справку «%1»: %2").arg(place, reason));
+                QStringLiteral("Не удалось открыть справку «%1»: %2").arg(shown(place), reason));
         });
         return;
     }
     toolkit::showErrorBox(QStringLiteral("Файл справки не найден: нет ни «%1», ни «%2»")
-                              .arg(places.at(0), places.at(1)));
+                              .arg(shown(places.at(0)), shown(places.at(1))));
 }

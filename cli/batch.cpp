@@ -2,14 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/batch.h"
 
+#include "cli/batch_input.h"
 #include "cli/line_run.h"
 #include "cli/valid_utf8.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
+#include <istream>
 #include <string>
 #include <vector>
 
@@ -63,41 +61,35 @@ std::vector<std::string> shellWords(std::string_view line) {
 
 } // namespace
 
-int runBatch(const CommandLine& batch, std::string_view localeSeparator, std::istream& in,
+namespace {
+
+// The lines of the input, each run; the worst status. A read error raises core::ReadError.
+int runLines(std::istream& input, const std::string& shownName, std::string_view localeSeparator,
              std::ostream& out, std::ostream& err) {
-    const std::string name = batch.operands.empty() ? "-" : batch.operands.front();
-    const std::string shownName = name == "-" ? "(стандартный ввод)" : validUtf8(name);
-    std::ifstream file;
-    if (name != "-") {
-        // The name is UTF-8 on every system, Windows included.
-        file.open(std::filesystem::path(
-                      std::u8string(reinterpret_cast<const char8_t*>(name.data()), name.size())),
-                  std::ios::binary);
-        if (!file) {
-            err << programName() << ": " << shownName << ": " << validUtf8(std::strerror(errno))
-                << '\n';
-            return 1;
-        }
-    }
-    std::istream& input = name == "-" ? in : file;
+    DecodedInput decoded(*input.rdbuf());
+    std::istream text(&decoded);
+    text.exceptions(std::ios::badbit);
     int worst = 0;
     std::size_t number = 0;
-    for (std::string text; std::getline(input, text);) {
+    for (std::string line; std::getline(text, line);) {
         ++number;
-        if (text.ends_with('\r'))
-            text.pop_back();
+        if (line.ends_with('\r'))
+            line.pop_back();
         const FailureReport report = [&](std::string_view message, bool) {
             err << programName() << ": " << shownName << ':' << number << ": " << message << '\n';
         };
         int status = 0;
         try {
-            const std::vector<std::string> words = shellWords(text);
+            // A NUL is no character of a text file: UTF-16 read as bytes holds them.
+            if (!isUtf8(line) || line.find('\0') != std::string::npos)
+                throw UsageError(notUtf8Message(line));
+            const std::vector<std::string> words = shellWords(line);
             if (words.empty())
                 continue;
-            const CommandLine line = parseCommandLine(words);
-            if (line.isBatch())
+            const CommandLine command = parseCommandLine(words);
+            if (command.isBatch())
                 throw UsageError("batch не выполняется внутри batch");
-            status = runLine(line, localeSeparator, out, report);
+            status = runLine(command, localeSeparator, out, report);
             if (!out)
                 throw OutputFailed{};
         } catch (const UsageError& error) {
@@ -106,11 +98,35 @@ int runBatch(const CommandLine& batch, std::string_view localeSeparator, std::is
         }
         worst = std::max(worst, status);
     }
-    if (input.bad()) {
-        err << programName() << ": " << shownName << ": " << validUtf8(std::strerror(errno))
-            << '\n';
-        worst = std::max(worst, 1);
+    return worst;
+}
+
+// The command lines of one file ("-": standard input); the worst status.
+int runBatchFile(const std::string& name, std::string_view localeSeparator, std::istream& in,
+                 std::ostream& out, std::ostream& err) {
+    const std::string shownName = name == "-" ? "(стандартный ввод)" : validUtf8(name);
+    try {
+        if (name == "-")
+            return runLines(in, shownName, localeSeparator, out, err);
+        // The name is UTF-8 on every system, Windows included.
+        InputFileBuffer file(core::InputFile::open(name));
+        std::istream input(&file);
+        return runLines(input, shownName, localeSeparator, out, err);
+    } catch (const core::ReadError& error) {
+        err << programName() << ": " << shownName << ": " << validUtf8(error.message()) << '\n';
+        return 1;
     }
+}
+
+} // namespace
+
+int runBatch(const CommandLine& batch, std::string_view localeSeparator, std::istream& in,
+             std::ostream& out, std::ostream& err) {
+    const std::vector<std::string> names =
+        batch.operands.empty() ? std::vector<std::string>{"-"} : batch.operands;
+    int worst = 0;
+    for (const std::string& name : names)
+        worst = std::max(worst, runBatchFile(name, localeSeparator, in, out, err));
     return worst;
 }
 

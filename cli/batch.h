@@ -12,7 +12,8 @@
 
 namespace cli {
 
-// batch: every line of the input run as its own command line, in order; the worst status.
+// batch: every line of its files (standard input without any, or for "-"), in order, run as its
+// own command line; an unreadable file is told and the next one read; the worst status.
 int runBatch(const CommandLine& batch, std::string_view localeSeparator, std::istream& in,
              std::ostream& out, std::ostream& err);
 // The options batch leaves to its lines.

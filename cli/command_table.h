@@ -37,7 +37,7 @@ struct CommandEntry {
 std::span<const CommandEntry> taskCommands();
 // The three curves of "curve", named after their windows' commands, then "joint".
 std::span<const CommandEntry> curveCommands();
-// "batch [FILE]": command lines of the other commands, one a line.
+// "batch [FILE]...": command lines of the other commands, one a line.
 const CommandEntry& batchCommand();
 // The options every command takes.
 std::span<const OptionEntry> commonOptions();

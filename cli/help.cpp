@@ -11,7 +11,7 @@ namespace cli {
 namespace {
 
 constexpr std::string_view usageLine = "attenuator-cli КОМАНДА [ПАРАМЕТРЫ]";
-constexpr std::string_view batchUsage = "batch [ФАЙЛ]";
+constexpr std::string_view batchUsage = "batch [ФАЙЛ]...";
 constexpr std::string_view curveSummary =
     "точки кривой графика окна, по одной на строку: x, табуляция, y";
 constexpr std::string_view valuesNote =

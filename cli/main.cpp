@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026-2027 The attenuator model developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // attenuator-cli: the six tasks and the three curves of the windows from a shell.
+#include "cli/batch_input.h"
 #include "cli/commands.h"
 
 #include <algorithm>
@@ -173,8 +174,10 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
     [[maybe_unused]] const StandardStreams streams;
-    const int status =
-        cli::run(arguments(argc, argv), localeSeparator(), std::cin, std::cout, std::cerr);
+    // Standard input's read errors reach batch, which std::cin would take for the end.
+    cli::InputFileBuffer standardInput(core::InputFile::standardInput());
+    std::istream in(&standardInput);
+    const int status = cli::run(arguments(argc, argv), localeSeparator(), in, std::cout, std::cerr);
     std::cout.flush();
     // Standard output could not take it all: a full disk, or a closed pipe where SIGPIPE is
     // ignored. Where it is not (the default), a closed pipe ends the program at the write, as

@@ -58,6 +58,14 @@ public:
                 return &each;
         return nullptr;
     }
+    // The options whose names begin with `prefix`.
+    std::vector<Slot*> startingWith(std::string_view prefix) {
+        std::vector<Slot*> found;
+        for (Slot& each : slots_)
+            if (each.entry->name.starts_with(prefix))
+                found.push_back(&each);
+        return found;
+    }
     const std::vector<Slot>& slots() const { return slots_; }
 
 private:

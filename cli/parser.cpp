@@ -88,7 +88,7 @@ private:
                 throw UsageError("неизвестная команда «" + text + "»" +
                                  suggestion(text, commandNames()));
             choose(*line_.command);
-        } else if (line_.isBatch() && line_.operands.empty()) {
+        } else if (line_.isBatch()) {
             line_.operands.push_back(text);
         } else {
             throw UsageError("лишний аргумент «" + text + "»");
@@ -114,13 +114,16 @@ private:
         if (!argument.starts_with("--"))
             throw UsageError("неизвестный параметр " + argument);
         const std::size_t equals = argument.find('=');
-        const std::string_view name = std::string_view(argument).substr(2, equals - 2);
-        OptionTexts::Slot* slot = line_.common.find(name);
-        if (slot == nullptr)
-            slot = line_.options.find(name);
+        const std::string_view given = std::string_view(argument).substr(2, equals - 2);
+        OptionTexts::Slot* slot = optionNamed(given);
         if (slot == nullptr)
             throw UsageError("неизвестный параметр " + argument.substr(0, equals) +
                              suggestion(argument.substr(0, equals), line_.optionNames()));
+        const std::string_view name = slot->entry->name;
+        if (name == "help" || name == "version") {
+            (name == "help" ? line_.help : line_.version) = true;
+            return;
+        }
         slot->given = true;
         const bool isFlag = slot->entry->valueName.empty();
         if (isFlag && equals != std::string::npos)
@@ -133,6 +136,26 @@ private:
             slot->text = arguments_[next_++];
         else
             throw UsageError("у параметра --" + std::string(name) + " нет значения");
+    }
+
+    // The option of this name or, as getopt_long reads them, the one option whose name it
+    // begins; none when no name begins so.
+    OptionTexts::Slot* optionNamed(std::string_view given) {
+        for (OptionTexts* texts : {&line_.common, &line_.options})
+            if (OptionTexts::Slot* exact = texts->find(given))
+                return exact;
+        std::vector<OptionTexts::Slot*> abbreviated = line_.common.startingWith(given);
+        for (OptionTexts::Slot* slot : line_.options.startingWith(given))
+            abbreviated.push_back(slot);
+        if (given.empty() || abbreviated.empty())
+            return nullptr;
+        if (abbreviated.size() > 1) {
+            std::string names;
+            for (const OptionTexts::Slot* slot : abbreviated)
+                names += (names.empty() ? "--" : ", --") + std::string(slot->entry->name);
+            throw UsageError("параметр --" + std::string(given) + " неоднозначен: " + names);
+        }
+        return abbreviated.front();
     }
 
     const std::vector<std::string>& arguments_;

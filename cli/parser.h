@@ -19,7 +19,7 @@ struct CommandLine {
     bool curve = false;                     // "curve" given
     const CommandEntry* command = nullptr;  // a task, a curve source or batch
     OptionTexts options;                    // the command's
-    std::vector<std::string> operands = {}; // batch's file
+    std::vector<std::string> operands = {}; // batch's files
     bool help = false;
     bool version = false;
 

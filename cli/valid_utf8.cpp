@@ -31,7 +31,58 @@ std::size_t utf8SequenceLength(std::string_view text) {
     return length;
 }
 
+// A control character as C and coreutils' quoting write it: \a \b \f \r \v by name, the others
+// in octal, so that none reaches a terminal (ESC starts a sequence, BEL ends one). Line feeds
+// and tabs, which only move the cursor, stay.
+std::string quotedControl(std::string_view character) {
+    if (character == "\n" || character == "\t")
+        return std::string(character);
+    const auto code = static_cast<unsigned char>(character.back());
+    switch (character.size() == 1 ? code : 0) {
+    case '\a':
+        return "\\a";
+    case '\b':
+        return "\\b";
+    case '\f':
+        return "\\f";
+    case '\r':
+        return "\\r";
+    case '\v':
+        return "\\v";
+    default:
+        break;
+    }
+    std::string octal;
+    for (const char byte : character) {
+        const auto value = static_cast<unsigned char>(byte);
+        octal += '\\';
+        octal += static_cast<char>('0' + (value >> 6));
+        octal += static_cast<char>('0' + ((value >> 3) & 7));
+        octal += static_cast<char>('0' + (value & 7));
+    }
+    return octal;
+}
+
+// C0 controls, DEL, and the C1 controls U+0080 to U+009F (two bytes in UTF-8).
+bool isControl(std::string_view character) {
+    const auto lead = static_cast<unsigned char>(character[0]);
+    if (character.size() == 1)
+        return lead < 0x20 || lead == 0x7F;
+    return character.size() == 2 && lead == 0xC2 &&
+           static_cast<unsigned char>(character[1]) <= 0x9F;
+}
+
 } // namespace
+
+bool isUtf8(std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t length = utf8SequenceLength(text);
+        if (length == 0)
+            return false;
+        text.remove_prefix(length);
+    }
+    return true;
+}
 
 std::string validUtf8(std::string_view text) {
     std::string result;
@@ -45,6 +96,8 @@ std::string validUtf8(std::string_view text) {
             result += hex[byte >> 4];
             result += hex[byte & 0xF];
             length = 1;
+        } else if (isControl(text.substr(0, length))) {
+            result += quotedControl(text.substr(0, length));
         } else {
             result += text.substr(0, length);
         }

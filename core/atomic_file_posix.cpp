@@ -5,6 +5,8 @@
 // refuses that, a file under a fresh hidden name, renamed over the target.
 #include "core/atomic_file.h"
 
+#include "core/system_reason.h"
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -42,8 +44,8 @@ locale_t loadRussianMessages() {
 
 const locale_t russianMessages = loadRussianMessages();
 
-// The system's message for an error code in Russian, from the C library's message catalogue;
-// the C library's English where the Russian locale is not installed.
+} // namespace
+
 std::string systemReason(int errorNumber) {
     if (russianMessages != locale_t(nullptr))
         return strerror_l(errorNumber, russianMessages);
@@ -51,6 +53,8 @@ std::string systemReason(int errorNumber) {
     static const locale_t english = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
     return strerror_l(errorNumber, english);
 }
+
+namespace {
 
 [[noreturn]] void failToCreate(const std::string& path, int errorNumber) {
     core::failToCreate(path, systemReason(errorNumber));

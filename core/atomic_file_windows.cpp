@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The writer on Windows: the new file under a fresh hidden name in the target's folder, flushed
 // to the disk, then put in the target's place by ReplaceFileW (which keeps the replaced file's
-// attributes and security) or, for a new name, MoveFileExW.
+// attributes and security) or, for a new name, MoveFileExW. A symbolic link's target is the
+// file replaced, in its own folder.
 #include "core/atomic_file.h"
+
+#include "core/system_reason.h"
 
 #include <windows.h>
 
@@ -51,21 +54,22 @@ std::wstring systemName(const std::wstring& path) {
     return LR"(\\?\)" + full;
 }
 
-// The system's message for an error code (GetLastError) in the user's language.
-std::string systemReason(DWORD error) {
-    wchar_t* text = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    if (length == 0)
-        return "Код ошибки " + std::to_string(error);
-    std::wstring_view message(text, length);
-    while (!message.empty() &&
-           (message.back() == L'\n' || message.back() == L'\r' || message.back() == L' '))
-        message.remove_suffix(1);
-    std::string reason = utf8(message);
-    LocalFree(text);
-    return reason;
+// The name of the file an open handle reaches, its links followed (a symbolic link, a junction
+// on the way), as a "\\?\" name; none where the system cannot tell it.
+std::optional<std::wstring> finalName(HANDLE file) {
+    std::wstring name(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length =
+            GetFinalPathNameByHandleW(file, name.data(), static_cast<DWORD>(name.size()),
+                                      FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        if (length == 0)
+            return std::nullopt;
+        if (length < name.size()) {
+            name.resize(length);
+            return name;
+        }
+        name.resize(length);
+    }
 }
 
 [[noreturn]] void failToCreate(const std::string& path, DWORD error) {
@@ -225,6 +229,22 @@ private:
 
 } // namespace
 
+std::string systemReason(unsigned long error) {
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    if (length == 0)
+        return "Код ошибки " + std::to_string(error);
+    std::wstring_view message(text, length);
+    while (!message.empty() &&
+           (message.back() == L'\n' || message.back() == L'\r' || message.back() == L' '))
+        message.remove_suffix(1);
+    std::string reason = utf8(message);
+    LocalFree(text);
+    return reason;
+}
+
 void writeFileAtomically(const std::string& path, const ByteSource& bytes) {
     if (path.find('\0') != std::string::npos)
         failToCreate(path, ERROR_INVALID_NAME);
@@ -232,7 +252,7 @@ void writeFileAtomically(const std::string& path, const ByteSource& bytes) {
         writeInPlace(path, GetStdHandle(STD_OUTPUT_HANDLE), bytes);
         return;
     }
-    const std::wstring target = systemName(wide(path));
+    std::wstring target = systemName(wide(path));
     bool replacing = false;
     {
         // Opening for writing asks what the system asks of a writer: a folder, a read-only file
@@ -247,7 +267,15 @@ void writeFileAtomically(const std::string& path, const ByteSource& bytes) {
         }
         if (!existing.isOpen() && GetLastError() != ERROR_FILE_NOT_FOUND)
             failToCreate(path, GetLastError());
+        // A link whose file is gone: the link stays as it is.
+        const DWORD attributes = GetFileAttributesW(target.c_str());
+        if (!existing.isOpen() && attributes != INVALID_FILE_ATTRIBUTES &&
+            (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
+            failToCreate(path, ERROR_FILE_NOT_FOUND);
         replacing = existing.isOpen();
+        // A symbolic link is written through and stays a link: the file it leads to is replaced.
+        if (replacing)
+            target = finalName(existing.get()).value_or(target);
     }
     Temporary temporary(path, target);
     temporary.fill(path, bytes);

@@ -7,6 +7,7 @@
 #include "core/windows1251.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QImage>
 
 #include <string_view>
@@ -50,9 +51,18 @@ void writeBitmap(const QString& path, const QImage& image) {
     writeBytes(path, bitmapBytes(image));
 }
 
+namespace {
+
+// Qt names files in UTF-8, as the writer takes them, and with "/" between folders: the writer
+// names the file in its errors, so it is given the system's separators, which the user reads.
+std::string writersPath(const QString& path) {
+    return QDir::toNativeSeparators(path).toStdString();
+}
+
+} // namespace
+
 void writeBytes(const QString& path, std::string_view bytes) {
-    // Qt names files in UTF-8 on Linux, as the writer takes them.
-    core::writeFileAtomically(path.toStdString(), bytes);
+    core::writeFileAtomically(writersPath(path), bytes);
 }
 
 void writeBytes(const QString& path, const QByteArray& bytes) {
@@ -60,7 +70,7 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
 }
 
 void failToCreate(const QString& path, const QString& reason) {
-    core::failToCreate(path.toStdString(), reason.toStdString());
+    core::failToCreate(writersPath(path), reason.toStdString());
 }
 
 } // namespace report_file

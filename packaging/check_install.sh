@@ -22,6 +22,7 @@ help_dir=share/help/ru/attenuator
 cli_files=(
     bin/attenuator-cli
     share/man/man1/attenuator-cli.1.gz
+    share/man/ru/man1/attenuator-cli.1.gz
     share/doc/attenuator-cli/copyright
     share/doc/attenuator-cli/changelog.gz
     share/lintian/overrides/attenuator-cli
@@ -30,6 +31,7 @@ cli_completion='^share/(bash-completion/completions|zsh/vendor-completions)/'
 gui_files=(
     bin/attenuator
     share/man/man1/attenuator.1.gz
+    share/man/ru/man1/attenuator.1.gz
     share/doc/attenuator/copyright
     share/doc/attenuator/changelog.gz
     share/lintian/overrides/attenuator
@@ -68,11 +70,16 @@ wrong_modes=$(cd "$prefix" && find . \( -type d ! -perm 0755 \) -o \
 "$prefix/bin/attenuator-cli" --version >/dev/null || fail "bin/attenuator-cli does not run"
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/attenuator" --version >/dev/null ||
     fail "bin/attenuator --version needs a display"
-for page in attenuator attenuator-cli; do
-    zcat "$prefix/share/man/man1/$page.1.gz" | grep -q '^\.TH ATTENUATOR' || fail "$page.1.gz is no manual page"
+# Each page in English in man1 and in Russian in ru/man1.
+for page in {,ru/}man1/attenuator.1.gz {,ru/}man1/attenuator-cli.1.gz; do
+    zcat "$prefix/share/man/$page" | grep -q '^\.TH ATTENUATOR' || fail "$page is no manual page"
     # whatis and apropos read the NAME line through lexgrog.
-    lexgrog "$prefix/share/man/man1/$page.1.gz" >/dev/null || fail "lexgrog cannot read $page.1.gz"
+    lexgrog "$prefix/share/man/$page" >/dev/null || fail "lexgrog cannot read $page"
 done
+zcat "$prefix/share/man/man1/attenuator-cli.1.gz" | grep -q '^\.SH DESCRIPTION' ||
+    fail "man1/attenuator-cli.1.gz is not the English page"
+zcat "$prefix/share/man/ru/man1/attenuator-cli.1.gz" | grep -q '^\.SH ОПИСАНИЕ' ||
+    fail "ru/man1/attenuator-cli.1.gz is not the Russian page"
 # The installed help finds every picture and anchor it names.
 "$source_dir/tests/help/check_help_document.sh" "$prefix/$help_dir" \
     "$source_dir/tests/help/formulas.tsv" >/dev/null || fail "the installed help document"

@@ -41,6 +41,7 @@ cmake --build "$build"
 export WINEPREFIX=$PWD/$build/wine WINEDEBUG=-all WINEDLLOVERRIDES=winemenubuilder.exe=d
 unset DISPLAY WAYLAND_DISPLAY
 scripts/windows-tests.sh "$build"
+tests/cli/windows_link_output.sh "$build/cli/attenuator-cli.exe"
 scripts/compare_windows.sh build "$build"
 
 # The installer and the zip: the two programs, the help document, the licence.
@@ -59,7 +60,7 @@ cp LICENSES/GPL-3.0-or-later.txt "$package/attenuator-$version/LICENSE.txt"
                 sed -E "s|^\./?(.*)|File \"$PWD/\1\"|"
         done >"../$package/files.nsh"
     {
-        find . -type f | sort | sed -E 's|^\./||; s|/|\\|g; s|.*|Delete "$INSTDIR\\help\\&"|'
+        find . -type f | sort | sed -E 's|^\./||; s|/|\\|g; s|.*|${DeleteOrAsk} "$INSTDIR\\help\\&"|'
         find . -mindepth 1 -type d | sort -r |
             sed -E 's|^\./||; s|/|\\|g; s|.*|RMDir "$INSTDIR\\help\\&"|'
         echo 'RMDir "$INSTDIR\help"'

@@ -10,10 +10,9 @@ namespace tasks::angular_calculation {
 CommandOutcome command(const OptionValues& options, std::string_view separator) {
     const AngularCalculationOutcome outcome =
         angularCalculation(filled(fields, options), separator);
-    refuseError(outcome);
-    if (options.given("value"))
-        return {.lines = {*outcome.shown}};
-    return reported(descriptor, outcome.report);
+    // Its fields are never reset.
+    return calculated(descriptor, options, outcome, {},
+                      [&](std::string_view) { return *outcome.shown; });
 }
 
 CurveSource curve(const OptionValues& options, std::string_view separator) {

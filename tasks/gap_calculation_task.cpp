@@ -11,11 +11,8 @@ CommandOutcome command(const OptionValues& options, std::string_view separator) 
     const GapCalculationOutcome outcome = gapCalculation(
         {.fields = filled(fields, options), .kind = gapKindOption(options.text("kind"))},
         separator);
-    refuseError(outcome);
-    refuseNotice(outcome, gapResetNotice);
-    if (options.given("value"))
-        return {.lines = {*outcome.shown}};
-    return reported(descriptor, outcome.report);
+    return calculated(descriptor, options, outcome, gapResetNotice,
+                      [&](std::string_view) { return *outcome.shown; });
 }
 
 CurveSource curve(const OptionValues& options, std::string_view) {

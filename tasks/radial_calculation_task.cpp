@@ -11,13 +11,9 @@ CommandOutcome command(const OptionValues& options, std::string_view separator) 
     const RadialCalculationOutcome outcome = radialCalculation(
         {.fields = filled(fields, options), .kind = radialKindOption(options.text("kind"))},
         separator);
-    refuseError(outcome);
-    refuseNotice(outcome, radialResetNotice);
-    if (options.given("efficiency"))
-        return {.lines = {outcome.shown->efficiency}};
-    if (options.given("value"))
-        return {.lines = {outcome.shown->attenuation}};
-    return reported(descriptor, outcome.report);
+    return calculated(descriptor, options, outcome, radialResetNotice, [&](std::string_view flag) {
+        return flag == "efficiency" ? outcome.shown->efficiency : outcome.shown->attenuation;
+    });
 }
 
 // The curves of whole-number fields take no separator.

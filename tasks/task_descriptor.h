@@ -167,6 +167,20 @@ Lines initialReport(const TaskDescriptor& task);
 // The lines, and the report of a fresh window after them: above its buffer's first lines.
 CommandOutcome reported(const TaskDescriptor& task, const Lines& lines);
 
+// A calculation window's "Просчитать" as a command: an error, a reset or a notice stops it; a
+// flag of the task's given prints the value shownBy(flag) gives; else the report.
+template <class RunOutcome, class ShownBy>
+CommandOutcome calculated(const TaskDescriptor& task, const OptionValues& options,
+                          const RunOutcome& outcome, std::string_view resetNotice,
+                          const ShownBy& shownBy) {
+    refuseError(outcome);
+    refuseNotice(outcome, resetNotice);
+    for (const TaskOption& flag : task.flags)
+        if (options.given(flag.name))
+            return {.lines = {shownBy(flag.name)}};
+    return reported(task, outcome.report);
+}
+
 struct PickOutcome;
 struct SaveOutcome;
 // A parameter window's single result, for the radius picked.

@@ -98,16 +98,26 @@ QLabel* TaskWindow::addBackground(const char* resource) {
 }
 
 void TaskWindow::addCommonMenu(const CommonMenu& items) {
-    *items.menu = addMenu("Меню");
-    *items.save = addMenuItem(*items.menu, "Сохранить в файл");
-    *items.exit = addMenuItem(*items.menu, "Выход");
-    *items.options = addMenu("Опции");
+    N1 = addMenu("Меню");
+    N4 = addMenuItem(N1, "Сохранить в файл");
+    N5 = addMenuItem(N1, "Выход");
+    N2 = addMenu("Опции");
     if (items.kindSubmenu != nullptr)
-        *items.kindSubmenu = (*items.options)->addMenu("Вид волокна");
-    *items.graph = addMenuItem(*items.options, "Показать график");
-    *items.help = addMenu("Помощь");
-    *items.helpItem = addMenuItem(*items.help, items.helpCaption);
+        *items.kindSubmenu = N2->addMenu("Вид волокна");
+    *items.graph = addMenuItem(N2, "Показать график");
+    N3 = addMenu("Помощь");
+    *items.helpItem = addMenuItem(N3, items.helpCaption);
     runOnF1(*items.helpItem);
+    on(N4, &QAction::triggered, &TaskWindow::N4Click);
+    on(N5, &QAction::triggered, &TaskWindow::N5Click);
+}
+
+void TaskWindow::N4Click() {
+    saveReport();
+}
+
+void TaskWindow::N5Click() {
+    exitWindow();
 }
 
 QPushButton* TaskWindow::addSaveButton(int left, int top) {

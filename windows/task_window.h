@@ -44,6 +44,16 @@ class TaskWindow : public toolkit::Form {
 public:
     toolkit::ReportBuffer Memo1; // the report, the newest command's lines first
 
+    // The calculation windows' common menu, made by addCommonMenu; a parameter window has none.
+    QMenu* N1 = nullptr;   // "Меню"
+    QAction* N4 = nullptr; //   "Сохранить в файл"
+    QAction* N5 = nullptr; //   "Выход"
+    QMenu* N2 = nullptr; // "Опции": the "Вид волокна" submenu where there is one, the graph
+    QMenu* N3 = nullptr; // "Помощь"
+
+    void N4Click();
+    void N5Click();
+
     // The task of the catalogue this window runs.
     tasks::TaskId task() const { return task_; }
 
@@ -85,17 +95,12 @@ protected:
     const QFont windowFont;
     const QFont labelFont;
 
-    // Where the common menu's menus and items go: "Меню" ("Сохранить в файл", "Выход"),
-    // "Опции" (the "Вид волокна" submenu where the window has one, then "Показать график") and
-    // "Помощь" with its help item.
+    // The common menu: "Меню" ("Сохранить в файл", "Выход"), "Опции" (the "Вид волокна"
+    // submenu where the window has one, then "Показать график") and "Помощь" with its help
+    // item; these are where the items named differently in each window go.
     struct CommonMenu {
-        QMenu** menu;
-        QAction** save;
-        QAction** exit;
-        QMenu** options;
         QMenu** kindSubmenu = nullptr;
         QAction** graph;
-        QMenu** help;
         QAction** helpItem;
         const char* helpCaption = "Справка";
     };

@@ -80,6 +80,23 @@ std::string gapLines(const char* attenuation, const char* kind = "Многомо
 
 // One command line: what it prints on each stream and its exit status. The values are those
 // the window tests quote for the same texts typed into the window.
+// The text in UTF-16, little- or big-endian, as the compiler encodes it.
+std::string utf16(std::u16string_view text, bool bigEndian) {
+    std::string bytes;
+    for (const char16_t unit : text) {
+        const char low = static_cast<char>(unit & 0xFF);
+        const char high = static_cast<char>(unit >> 8);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
+std::string notUtf8(const std::string& encoding) {
+    return "строка не в кодировке UTF-8, похоже, файл в кодировке " + encoding +
+           ": сохраните его в UTF-8 (с BOM или без) или в UTF-16 с BOM\n";
+}
+
 struct CliCase {
     const char* name;
     std::vector<std::string> arguments;
@@ -471,6 +488,16 @@ const CliCase commandLineCases[] = {
      .arguments = {"curve", "radail"},
      .err = usageError("неизвестная кривая «radail»; возможно, имелось в виду radial"),
      .status = 2},
+    {.name = "long options abbreviated where only one name begins so, as getopt_long reads them",
+     .arguments = {"radial", "--rad", "3", "--off=2", "--ki", "1", "--val"},
+     .out = "2.41592807812113\n"},
+    {.name = "abbreviated common options",
+     .arguments = {"--as-w", "--sep", ",", "gap", "--gap", "2", "--kind", "multi", "--val"},
+     .out = "4,77121254719662\n"},
+    {.name = "an abbreviation two names begin",
+     .arguments = {"radial", "--r", "3"},
+     .err = usageError("параметр --r неоднозначен: --report, --radius"),
+     .status = 2},
     {.name = "the common options before the command",
      .arguments = {"--as-window", "--separator", ",", "gap", "--gap", "2", "--kind", "multi",
                    "--value"},
@@ -564,10 +591,59 @@ const CliCase commandLineCases[] = {
      .arguments = {"batch", "--report"},
      .err = usageError("batch: параметр --report задаётся в строках"),
      .status = 2},
-    {.name = "batch takes one file",
-     .arguments = {"batch", "a", "b"},
-     .err = usageError("лишний аргумент «b»"),
-     .status = 2},
+    // Control characters never reach the terminal: quoted as coreutils quotes them.
+    {.name = "batch: a line that would set the terminal's title is quoted",
+     .arguments = {"batch"},
+     .err = "attenuator-cli: (стандартный ввод):1: неизвестная команда "
+            "«radial\\033]0;owned\\a»\n",
+     .status = 2,
+     .input = "radial\x1b]0;owned\x07 --kind 1\n"},
+    {.name = "carriage return, escape, NUL and DEL of a field quoted in its conversion error",
+     .arguments = {"angular", "--angle", std::string("1\r\x1b[2J\0\x7f\xc2\x9b", 10)},
+     .err = "'1\\r\\033[2J\\000\\177\\302\\233' is not a valid floating point value.\n",
+     .status = 1},
+    {.name = "line feeds and tabs of a message stay",
+     .arguments = {"angular", "--angle", "1\t\n2"},
+     .err = "'1\t\n2' is not a valid floating point value.\n",
+     .status = 1},
+    // Windows' encodings of a batch file.
+    {.name = "batch skips a UTF-8 byte-order mark",
+     .arguments = {"batch"},
+     .out = "1.04209251749556\n",
+     .input = "\xEF\xBB\xBFradial --offset 1 --kind 1 --value\r\n"},
+    {.name = "batch reads UTF-16 little-endian with its mark, as PowerShell 5.1 writes it",
+     .arguments = {"batch"},
+     .out = "6.02059991327962\n1.04209251749556\n",
+     .input = utf16(u"\uFEFFgap --kind Одномодовое --value\r\nradial --offset 1 --kind 1 "
+                    u"--value\r\n",
+                    false)},
+    {.name = "batch reads UTF-16 big-endian with its mark, a character beyond the BMP too",
+     .arguments = {"batch"},
+     .out = "6.02059991327962\n",
+     .err = "attenuator-cli: (стандартный ввод):2: неизвестная команда «𝜃»\n",
+     .status = 2,
+     .input = utf16(u"\uFEFFgap --kind single --value\n𝜃\n", true)},
+    {.name = "batch names Windows-1251 as the encoding a Russian ANSI file seems to be in",
+     .arguments = {"batch"},
+     .err = "attenuator-cli: (стандартный ввод):1: " + notUtf8("Windows-1251 (ANSI)"),
+     .status = 2,
+     // "gap --kind Многомодовое" in Windows-1251.
+     .input = "gap --kind \xCC\xED\xEE\xE3\xEE\xEC\xEE\xE4\xEE\xE2\xEE\xE5\r\n"},
+    {.name = "batch names DOS's cp866",
+     .arguments = {"batch"},
+     .err = "attenuator-cli: (стандартный ввод):1: " + notUtf8("DOS (cp866)"),
+     .status = 2,
+     .input = "gap --kind \x8C\xAD\xAE\xA3\xAE\xAC\xAE\xA4\xAE\xA2\xAE\xA5\n"},
+    {.name = "batch names KOI8-R",
+     .arguments = {"batch"},
+     .err = "attenuator-cli: (стандартный ввод):1: " + notUtf8("KOI8-R"),
+     .status = 2,
+     .input = "gap --kind \xED\xCE\xCF\xC7\xCF\xCD\xCF\xC4\xCF\xD7\xCF\xC5\n"},
+    {.name = "batch names UTF-16 without its mark",
+     .arguments = {"batch"},
+     .err = "attenuator-cli: (стандартный ввод):1: " + notUtf8("UTF-16 без метки порядка байтов"),
+     .status = 2,
+     .input = utf16(u"gap", false)},
 };
 
 std::string caseName(const testing::TestParamInfo<CliCase>& info) {
@@ -759,6 +835,25 @@ protected:
         std::filesystem::temp_directory_path() /
         ("attenuator-cli-tests-" + std::to_string(std::random_device()()));
 };
+
+// batch FILE...: the files in turn, standard input for "-"; a file that cannot be read is told
+// and the next one read, and the status is the worst.
+TEST_F(CliOutputFile, BatchReadsItsFilesInTurn) {
+    const std::filesystem::path first = folder / "первый.txt";
+    const std::filesystem::path second = folder / "second.txt";
+    std::ofstream(first) << "radial --offset 1 --kind 1 --value\n";
+    std::ofstream(second) << "tilt --attenuation 1\nradial\n";
+    const std::string missing = (folder / "missing.txt").string();
+    const Finished result =
+        runCli({"batch", first.string(), missing, "-", second.string()}, ".", "angular --value\n");
+    EXPECT_EQ(result.out, "1.04209251749556\n0\n64\n");
+    // The missing file's reason is the system's own, in its language.
+    const std::vector<std::string> errors = splitLines(result.err);
+    ASSERT_EQ(errors.size(), 2u) << result.err;
+    EXPECT_TRUE(errors[0].starts_with("attenuator-cli: " + missing + ": ")) << errors[0];
+    EXPECT_EQ(errors[1], "attenuator-cli: " + second.string() + ":2: Выберите вид волокна !");
+    EXPECT_EQ(result.status, 1);
+}
 
 TEST_F(CliOutputFile, ReplacesTheFileWholeAndPrintsNothing) {
     const std::filesystem::path path = folder / "таблица.txt";

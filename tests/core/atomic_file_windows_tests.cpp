@@ -4,6 +4,7 @@
 // message of every failure, its reason the system's own text for the error code.
 #include "core/atomic_file.h"
 #include "core/errors.h"
+#include "tests/support/windows_reasons.h"
 
 #include <windows.h>
 
@@ -38,23 +39,19 @@ void putFile(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// The system's text for an error code, as Windows gives it in the user's language.
+// The system's text for an error code, as wine or Windows words it in the user's language.
 std::string systemText(DWORD error) {
-    wchar_t text[512] = {};
-    const DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                        nullptr, error, 0, text, 512, nullptr);
-    std::wstring message(text, length);
-    while (!message.empty() && std::wstring(L"\r\n ").find(message.back()) != std::wstring::npos)
-        message.pop_back();
-    return utf8(fs::path(message));
+    return windows_reasons::pinnedReason(error).value_or(windows_reasons::unpinned(error));
 }
 
-// Every name in a folder with a regular file's bytes.
+// Every name in a folder with a regular file's bytes, a link's target.
 std::map<std::string, std::string> snapshotOf(const fs::path& folder) {
     std::map<std::string, std::string> entries;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
         entries[utf8(entry.path().lexically_relative(folder))] =
-            entry.is_regular_file() ? contents(entry.path()) : "(folder)";
+            entry.is_symlink()        ? "-> " + utf8(fs::read_symlink(entry.path()))
+            : entry.is_regular_file() ? contents(entry.path())
+                                      : "(folder)";
     return entries;
 }
 
@@ -100,7 +97,7 @@ TEST_P(WindowsWriter, LeavesTheFolderAsTheCaseSays) {
     const WindowsCase& row = GetParam();
     Folder folder;
     const std::string written = row.prepare(folder.path);
-    const bool device = written == "NUL" || written == "-";
+    const bool device = written == "NUL";
     const std::string path = device ? written : utf8(folder.path / fs::u8path(written));
     const auto before = snapshotOf(folder.path);
     // A stale errno must not stand for the system's reason.
@@ -141,7 +138,6 @@ const WindowsCase windowsCases[] = {
      .error = ERROR_ACCESS_DENIED},
     {.name = "the null device is written in place",
      .prepare = [](const fs::path&) { return "NUL"; }},
-    {.name = "standard output as \"-\"", .prepare = [](const fs::path&) { return "-"; }},
     {.name = "a folder as the target",
      .prepare =
          [](const fs::path& folder) {
@@ -172,5 +168,43 @@ INSTANTIATE_TEST_SUITE_P(AtomicFile, WindowsWriter, testing::ValuesIn(windowsCas
                                      character = '_';
                              return name;
                          });
+
+// "-" writes to whatever standard output is, here a file: the bytes as given, no CR added.
+TEST(WindowsWriterPlaces, DashWritesTheBytesIntoStandardOutputsFile) {
+    Folder folder;
+    const fs::path out = folder.path / "out";
+    const std::string bytes = "new\r\nline\nотчёт\n";
+    const HANDLE file = CreateFileW(out.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                    CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    const HANDLE previous = GetStdHandle(STD_OUTPUT_HANDLE);
+    SetStdHandle(STD_OUTPUT_HANDLE, file);
+    const std::string error = fileErrorOf([&] { core::writeFileAtomically("-", bytes); });
+    SetStdHandle(STD_OUTPUT_HANDLE, previous);
+    CloseHandle(file);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(snapshotOf(folder.path), (std::map<std::string, std::string>{{"out", bytes}}));
+}
+
+// A symbolic link is written through and stays a link; the file it names gets the bytes.
+// Wine makes no link (its CreateSymbolicLinkW does nothing): there
+// tests/cli/windows_link_output.sh writes through the host's links.
+TEST(WindowsWriterPlaces, ALinkIsWrittenThroughAndStaysALink) {
+    Folder folder;
+    fs::create_directory(folder.path / "real");
+    putFile(folder.path / "real" / "t1.txt", "old");
+    const fs::path link = folder.path / "L.txt";
+    CreateSymbolicLinkW(link.c_str(), (folder.path / "real" / "t1.txt").c_str(),
+                        SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE);
+    const DWORD attributes = GetFileAttributesW(link.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
+        GTEST_SKIP() << "the system made no symbolic link (wine does not; developer mode needed)";
+    const std::string error = fileErrorOf([&] { core::writeFileAtomically(utf8(link), newBytes); });
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(snapshotOf(folder.path), (std::map<std::string, std::string>{
+                                           {"L.txt", "-> " + utf8(folder.path / "real" / "t1.txt")},
+                                           {"real", "(folder)"},
+                                           {utf8(fs::path("real") / "t1.txt"), newBytes}}));
+}
 
 } // namespace

@@ -116,10 +116,15 @@ TEST_P(HelpLookup, OpensTheFirstPlaceHoldingTheDocument) {
     openHelpDocument(prefix.filePath("bin"));
     if (GetParam().opened.isEmpty()) {
         EXPECT_TRUE(opened.isEmpty()) << opened.join(' ').toStdString();
+        // The places with the system's separators, as the user reads paths.
         EXPECT_EQ(errorLines(watcher),
                   QString("Файл справки не найден: нет ни «%1», ни «%2».")
-                      .arg(prefix.filePath(installedHelp), prefix.filePath("bin/help/help.html"))
+                      .arg(QDir::toNativeSeparators(prefix.filePath(installedHelp)),
+                           QDir::toNativeSeparators(prefix.filePath("bin/help/help.html")))
                       .toStdString());
+#ifdef _WIN32
+        EXPECT_EQ(errorLines(watcher).find('/'), std::string::npos) << errorLines(watcher);
+#endif
         return;
     }
     ASSERT_EQ(opened.size(), 1);

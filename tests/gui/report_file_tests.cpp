@@ -160,8 +160,10 @@ TEST_P(Refusal, NamesThePathAndTheSystemsReasonAndWritesNothing) {
     putFile(folder.filePath("r"), "cut");
     GetParam().prepare(folder.path());
     const QString path = folder.path() + "/" + GetParam().fileName;
-    const std::string expected =
-        "Cannot create file \"" + path.toStdString() + "\". " + reasonOf(GetParam());
+    // The path as the user reads it, with the system's separators.
+    const std::string expected = "Cannot create file \"" +
+                                 QDir::toNativeSeparators(path).toStdString() + "\". " +
+                                 reasonOf(GetParam());
     EXPECT_EQ(fileErrorOf([&] { report_file::writeReport(path, {"a"}); }), expected);
     EXPECT_EQ(fileErrorOf([&] { report_file::writeBitmap(path, testPicture()); }), expected);
     EXPECT_EQ(contents(folder.filePath("r.txt")), "old");

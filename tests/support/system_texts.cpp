@@ -5,6 +5,8 @@
 #include <QDir>
 
 #ifdef _WIN32
+#include "tests/support/windows_reasons.h"
+
 #include <windows.h>
 #else
 #include <QStringDecoder>
@@ -25,13 +27,8 @@ QString decodeWindows1251(const QByteArray& bytes) {
 }
 
 QString systemReason(const char*, WindowsError error) {
-    wchar_t* text = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    const QString message = QString::fromWCharArray(text, static_cast<qsizetype>(length));
-    LocalFree(text);
-    return message.trimmed();
+    return QString::fromStdString(
+        windows_reasons::pinnedReason(error).value_or(windows_reasons::unpinned(error)));
 }
 
 #else

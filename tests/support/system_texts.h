@@ -3,7 +3,8 @@
 #pragma once
 
 // What the tests take from the system itself, independent of the code under test: the code
-// page 1251 table and, on Windows, the system's message for an error code.
+// page 1251 table and, on Windows, the system's message for an error code as written down for
+// wine and Windows (tests/support/windows_reasons.h).
 
 #include <QByteArray>
 #include <QString>

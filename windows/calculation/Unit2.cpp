@@ -63,14 +63,7 @@ TForm2::TForm2(TaskServices& services)
 
     setTabSequence({Edit1, Edit2, Button1, Button2, ComboBox1});
 
-    addCommonMenu({.menu = &N1,
-                   .save = &N4,
-                   .exit = &N5,
-                   .options = &N2,
-                   .kindSubmenu = &N6,
-                   .graph = &N11,
-                   .help = &N3,
-                   .helpItem = &N12});
+    addCommonMenu({.kindSubmenu = &N6, .graph = &N11, .helpItem = &N12});
     N7 = addMenuItem(N6, menuText(0));
     N8 = addMenuItem(N6, menuText(1));
     N9 = addMenuItem(N6, menuText(2));
@@ -81,8 +74,6 @@ TForm2::TForm2(TaskServices& services)
     on(Button1, &QPushButton::clicked, &TForm2::Button1Click);
     on(Button2, &QPushButton::clicked, &TForm2::Button2Click);
     on(ComboBox1, &QComboBox::activated, &TForm2::ComboBox1Select);
-    on(N4, &QAction::triggered, &TForm2::N4Click);
-    on(N5, &QAction::triggered, &TForm2::N5Click);
     on(N7, &QAction::triggered, &TForm2::N7Click);
     on(N8, &QAction::triggered, &TForm2::N8Click);
     on(N9, &QAction::triggered, &TForm2::N9Click);
@@ -126,14 +117,6 @@ void TForm2::N9Click() {
 
 void TForm2::N10Click() {
     chooseFibreKind(3);
-}
-
-void TForm2::N4Click() {
-    saveReport();
-}
-
-void TForm2::N5Click() {
-    exitWindow();
 }
 
 void TForm2::N12Click() {

@@ -34,14 +34,10 @@ public:
     QPushButton* Button2;     // "Показать график"
     // Memo1: the report, newest press first; starts with one empty line.
 
-    QMenu* N1;   // "Меню"
-    QAction* N4; //   "Сохранить в файл"
-    QAction* N5; //   "Выход"
-    QMenu* N2;   // "Опции"
-    QMenu* N6;   //   "Вид волокна": the four kinds, as the list chooses them
+    // N1 "Меню" (N4, N5), N2 "Опции" and N3 "Помощь": the task window's common menu.
+    QMenu* N6; //   "Вид волокна": the four kinds, as the list chooses them
     QAction *N7, *N8, *N9, *N10;
     QAction* N11; //   "Показать график"
-    QMenu* N3;    // "Помощь"
     QAction* N12; //   "Справка"
 
     void FormCreate();
@@ -49,8 +45,6 @@ public:
     void Button2Click();
     void ComboBox1Select();
     void Edit1KeyPress(char32_t& key);
-    void N4Click();
-    void N5Click();
     void N7Click();
     void N8Click();
     void N9Click();

@@ -67,15 +67,7 @@ TForm3::TForm3(TaskServices& services)
 
     setTabSequence({Edit1, Edit2, Edit3, Edit4, Button1, Button2, ComboBox1, Edit5});
 
-    addCommonMenu({.menu = &N1,
-                   .save = &N4,
-                   .exit = &N5,
-                   .options = &N2,
-                   .kindSubmenu = &N6,
-                   .graph = &N9,
-                   .help = &N3,
-                   .helpItem = &N10,
-                   .helpCaption = "Сравка"});
+    addCommonMenu({.kindSubmenu = &N6, .graph = &N9, .helpItem = &N10, .helpCaption = "Сравка"});
     N7 = addMenuItem(N6, "Одномодовое");
     N8 = addMenuItem(N6, "Многомодовое");
 
@@ -85,8 +77,6 @@ TForm3::TForm3(TaskServices& services)
         installKeyPressHandler(length, [this](char32_t& key) { Edit4KeyPress(key); });
     on(Button1, &QPushButton::clicked, &TForm3::Button1Click);
     on(Button2, &QPushButton::clicked, &TForm3::Button2Click);
-    on(N4, &QAction::triggered, &TForm3::N4Click);
-    on(N5, &QAction::triggered, &TForm3::N5Click);
     on(N7, &QAction::triggered, &TForm3::N7Click);
     on(N8, &QAction::triggered, &TForm3::N8Click);
     on(N9, &QAction::triggered, &TForm3::Button2Click);
@@ -109,14 +99,6 @@ void TForm3::Edit1KeyPress(char32_t& key) {
 // The radius and the gap: the digits 0 to 9.
 void TForm3::Edit4KeyPress(char32_t& key) {
     keepDigits(key);
-}
-
-void TForm3::N4Click() {
-    saveReport();
-}
-
-void TForm3::N5Click() {
-    exitWindow();
 }
 
 void TForm3::N7Click() {

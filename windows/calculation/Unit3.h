@@ -36,15 +36,11 @@ public:
     QPushButton* Button2;     // "Показать график"
     // Memo1: the report, newest press first.
 
-    QMenu* N1;    // "Меню"
-    QAction* N4;  //   "Сохранить в файл"
-    QAction* N5;  //   "Выход"
-    QMenu* N2;    // "Опции"
+    // N1 "Меню" (N4, N5), N2 "Опции" and N3 "Помощь": the task window's common menu.
     QMenu* N6;    //   "Вид волокна"
     QAction* N7;  //     "Одномодовое"
     QAction* N8;  //     "Многомодовое"
     QAction* N9;  //   "Показать график"
-    QMenu* N3;    // "Помощь"
     QAction* N10; //  "Сравка" (the program's own spelling)
 
     void FormCreate();
@@ -52,8 +48,6 @@ public:
     void Button2Click();
     void Edit1KeyPress(char32_t& key);
     void Edit4KeyPress(char32_t& key);
-    void N4Click();
-    void N5Click();
     void N7Click();
     void N8Click();
     void N10Click();

@@ -58,18 +58,10 @@ TForm8::TForm8(TaskServices& services)
 
     setTabSequence({Edit1, Button1, Button2, Edit2, Edit3, Edit4});
 
-    addCommonMenu({.menu = &N1,
-                   .save = &N4,
-                   .exit = &N5,
-                   .options = &N2,
-                   .graph = &N7,
-                   .help = &N3,
-                   .helpItem = &N6});
+    addCommonMenu({.graph = &N7, .helpItem = &N6});
 
     on(Button1, &QPushButton::clicked, &TForm8::Button1Click);
     on(Button2, &QPushButton::clicked, &TForm8::Button2Click);
-    on(N4, &QAction::triggered, &TForm8::N4Click);
-    on(N5, &QAction::triggered, &TForm8::N5Click);
     on(N6, &QAction::triggered, &TForm8::N6Click);
     on(N7, &QAction::triggered, &TForm8::Button2Click);
 }
@@ -85,14 +77,6 @@ void TForm8::Button1Click() {
 
 void TForm8::Button2Click() {
     requestGraph(tasks::angularCurveSource(fieldTexts(angular::fields), separator()));
-}
-
-void TForm8::N4Click() {
-    saveReport();
-}
-
-void TForm8::N5Click() {
-    exitWindow();
 }
 
 void TForm8::N6Click() {

@@ -33,17 +33,11 @@ public:
     QPushButton* Button2;     // "Показать график"
     // Memo1: the report, newest calculation first.
 
-    QMenu* N1;   // "Меню"
-    QAction* N4; //   "Сохранить в файл"
-    QAction* N5; //   "Выход"
-    QMenu* N2;   // "Опции"
+    // N1 "Меню" (N4, N5), N2 "Опции" and N3 "Помощь": the task window's common menu.
     QAction* N7; //   "Показать график"
-    QMenu* N3;   // "Помощь"
     QAction* N6; //   "Справка"
 
     void Button1Click();
     void Button2Click();
-    void N4Click();
-    void N5Click();
     void N6Click();
 };
