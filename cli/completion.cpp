@@ -121,6 +121,18 @@ std::string scanWords(std::string_view first, std::string_view last, std::string
            "    done\n";
 }
 
+// The end of the case of the word before: an option's value completes nothing more; then the
+// words that may follow.
+std::string afterOptionValues(std::string_view batchArm) {
+    return "        return\n"
+           "        ;;\n"
+           "    " +
+           valueOptionPattern() +
+           ") return ;;\n"
+           "    esac\n" +
+           offeredWords(batchArm);
+}
+
 } // namespace
 
 std::string bashCompletion() {
@@ -143,18 +155,12 @@ std::string bashCompletion() {
            "        [[ $command == gap || $source == gap ]] && kinds='" +
            gapKindWords() +
            "'\n"
-           "        mapfile -t COMPREPLY < <(compgen -W \"$kinds\" -- \"$cur\")\n"
-           "        return\n"
-           "        ;;\n"
-           "    " +
-           valueOptionPattern() +
-           ") return ;;\n"
-           "    esac\n" +
-           offeredWords("\n"
-                        "            compopt -o filenames 2>/dev/null\n"
-                        "            mapfile -t COMPREPLY < <(compgen -f -- \"$cur\")\n"
-                        "            return\n"
-                        "            ;;\n") +
+           "        mapfile -t COMPREPLY < <(compgen -W \"$kinds\" -- \"$cur\")\n" +
+           afterOptionValues("\n"
+                             "            compopt -o filenames 2>/dev/null\n"
+                             "            mapfile -t COMPREPLY < <(compgen -f -- \"$cur\")\n"
+                             "            return\n"
+                             "            ;;\n") +
            "    mapfile -t COMPREPLY < <(compgen -W \"$offered\" -- \"$cur\")\n"
            "}\n"
            "complete -F _attenuator_cli attenuator-cli\n";
@@ -178,14 +184,8 @@ std::string zshCompletion() {
            "            compadd -- " +
            std::string(radialKindWords) +
            "\n"
-           "        fi\n"
-           "        return\n"
-           "        ;;\n"
-           "    " +
-           valueOptionPattern() +
-           ") return ;;\n"
-           "    esac\n" +
-           offeredWords(" _files; return ;;\n") +
+           "        fi\n" +
+           afterOptionValues(" _files; return ;;\n") +
            "    compadd -- ${=offered}\n"
            "}\n"
            "_attenuator-cli \"$@\"\n";

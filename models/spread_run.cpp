@@ -136,8 +136,9 @@ SpreadOutcome runSpread(const SpreadRunRequest& request, const SpreadBlockFiller
     const std::size_t threads = request.threads > 0 ? request.threads : core::usableProcessors();
     computeOnThreads(*run, std::min(threads, run->blockCount()));
     SpreadOutcome outcome;
-    outcome.statistics = spreadStatistics(run->combinedMoments(), run->samples());
-    outcome.histogram = spreadHistogram(outcome.statistics, run->samples(), request.binWidth);
+    outcome.statistics = spreadStatistics(run->combinedMoments(), run->samples(), threads);
+    outcome.histogram =
+        spreadHistogram(outcome.statistics, run->samples(), request.binWidth, threads);
     return outcome;
 }
 

@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cmath>
+#include <system_error>
+#include <thread>
+#include <utility>
 
 namespace models {
 
@@ -99,6 +103,47 @@ std::size_t bucketOf(double value) {
     return static_cast<std::size_t>(orderKey(value) >> (64 - bucketBits));
 }
 
+// Parts of at least this many samples are counted on threads of their own.
+constexpr std::size_t samplesPerCountingPart = 1 << 20;
+// Counts this long are gathered per thread; longer ones on the calling thread alone.
+constexpr std::size_t mostCountsPerThread = bucketCount;
+
+// The number of samples in each of `length` counters that counterOf names, the samples shared
+// in contiguous parts among up to `threads` threads; whole numbers, so the sums are the same on
+// any number of threads.
+template <class CounterOf>
+std::vector<std::uint64_t> countInParts(std::span<const double> samples, std::size_t length,
+                                        std::size_t threads, CounterOf counterOf) {
+    const std::size_t parts =
+        length > mostCountsPerThread
+            ? 1
+            : std::clamp<std::size_t>(samples.size() / samplesPerCountingPart, 1, threads);
+    std::vector<std::vector<std::uint64_t>> counts(parts, std::vector<std::uint64_t>(length, 0));
+    std::atomic<std::size_t> nextPart = 0;
+    const auto countParts = [&] {
+        for (std::size_t part; (part = nextPart.fetch_add(1)) < parts;) {
+            const std::size_t first = samples.size() / parts * part;
+            const std::size_t end =
+                part + 1 == parts ? samples.size() : first + samples.size() / parts;
+            for (const double sample : samples.subspan(first, end - first))
+                ++counts[part][counterOf(sample)];
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        try {
+            while (helpers.size() + 1 < parts)
+                helpers.emplace_back(countParts);
+        } catch (const std::system_error&) {
+        }
+        countParts();
+    }
+    for (std::size_t part = 1; part < parts; ++part)
+        for (std::size_t counter = 0; counter < length; ++counter)
+            counts[0][counter] += counts[part][counter];
+    return std::move(counts[0]);
+}
+
 // The bucket of each rank (ascending), and the rank within it.
 struct RankInBucket {
     std::size_t bucket;
@@ -110,10 +155,8 @@ struct RankInBucket {
 // when those buckets hold more than an eighth of the samples (a narrow spread), so that the
 // copies stay small.
 bool selectRanksByBuckets(std::span<const double> samples, std::span<const std::uint64_t> ranks,
-                          std::span<double> values) {
-    std::vector<std::uint64_t> counts(bucketCount, 0);
-    for (const double sample : samples)
-        ++counts[bucketOf(sample)];
+                          std::span<double> values, std::size_t threads) {
+    const std::vector<std::uint64_t> counts = countInParts(samples, bucketCount, threads, bucketOf);
     std::vector<RankInBucket> wanted;
     std::uint64_t before = 0;
     std::size_t bucket = 0;
@@ -181,7 +224,8 @@ double lowerEdge(double minimum, double width) {
 
 } // namespace
 
-SpreadStatistics spreadStatistics(const SampleMoments& moments, std::span<double> samples) {
+SpreadStatistics spreadStatistics(const SampleMoments& moments, std::span<double> samples,
+                                  std::size_t threads) {
     SpreadStatistics statistics{.samples = moments.count,
                                 .mean = moments.mean,
                                 .minimum = moments.minimum,
@@ -202,7 +246,7 @@ SpreadStatistics spreadStatistics(const SampleMoments& moments, std::span<double
         if (distinct == 0 || distinctRanks[distinct - 1] != rank)
             distinctRanks[distinct++] = rank;
     const std::span<const std::uint64_t> wantedRanks = std::span(distinctRanks).first(distinct);
-    if (!selectRanksByBuckets(samples, wantedRanks, values))
+    if (!selectRanksByBuckets(samples, wantedRanks, values, threads))
         selectRanks(samples, 1, wantedRanks, values);
     const auto valueOfRank = [&](std::uint64_t rank) {
         return values[static_cast<std::size_t>(
@@ -233,7 +277,7 @@ double chosenBinWidth(const SpreadStatistics& statistics) {
 }
 
 Histogram spreadHistogram(const SpreadStatistics& statistics, std::span<const double> samples,
-                          std::optional<double> width) {
+                          std::optional<double> width, std::size_t threads) {
     Histogram histogram;
     histogram.width = width ? *width : chosenBinWidth(statistics);
     if (!(histogram.width > 0) || !std::isfinite(histogram.width))
@@ -242,14 +286,11 @@ Histogram spreadHistogram(const SpreadStatistics& statistics, std::span<const do
     const double bins = std::floor((statistics.maximum - histogram.lower) / histogram.width) + 1;
     if (!(bins <= static_cast<double>(maxHistogramBins)))
         throw HistogramBinError("Слишком узкий интервал гистограммы: больше 1000000 интервалов");
-    histogram.counts.assign(static_cast<std::size_t>(bins), 0);
-    const std::size_t last = histogram.counts.size() - 1;
-    for (const double sample : samples) {
+    const std::size_t last = static_cast<std::size_t>(bins) - 1;
+    histogram.counts = countInParts(samples, last + 1, threads, [&histogram, last](double sample) {
         const double position = std::floor((sample - histogram.lower) / histogram.width);
-        const std::size_t bin =
-            position <= 0 ? 0 : std::min(static_cast<std::size_t>(position), last);
-        ++histogram.counts[bin];
-    }
+        return position <= 0 ? 0 : std::min(static_cast<std::size_t>(position), last);
+    });
     return histogram;
 }
 

@@ -53,7 +53,9 @@ constexpr std::uint64_t nearestRank(std::uint64_t percent, std::uint64_t n) {
 }
 
 // The statistics from the combined moments and all samples, which are reordered.
-SpreadStatistics spreadStatistics(const SampleMoments& moments, std::span<double> samples);
+// Counting passes over the samples run on up to `threads` threads.
+SpreadStatistics spreadStatistics(const SampleMoments& moments, std::span<double> samples,
+                                  std::size_t threads = 1);
 
 struct Histogram {
     // Bin k holds the samples A with ⌊(A − lower)/width⌋ = k, from edge(k) up to edge(k + 1).
@@ -85,7 +87,7 @@ double chosenBinWidth(const SpreadStatistics& statistics);
 // without one), the edges at whole multiples of it. Throws HistogramBinError for a width that is
 // not positive or would give more than maxHistogramBins bins.
 Histogram spreadHistogram(const SpreadStatistics& statistics, std::span<const double> samples,
-                          std::optional<double> width);
+                          std::optional<double> width, std::size_t threads = 1);
 
 // IEC 61755-1 random-mating attenuation grades.
 enum class AttenuationGrade { B, C, D, BelowD };

@@ -24,12 +24,14 @@
 #include "windows/calculation/Unit2.h"
 #include "windows/calculation/Unit3.h"
 #include "windows/calculation/Unit8.h"
+#include "windows/joint/joint_window.h"
 #include "windows/parameter/Unit10.h"
 #include "windows/parameter/Unit11.h"
 #include "windows/parameter/Unit9.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -349,6 +351,21 @@ void takeParameterPictures(Forms& forms, PictureFolder& pictures) {
     tilt.hide();
 }
 
+// The single-mode joint's worked example: the 5 dB gap attenuator of the help, an air gap of
+// 153,18 µm between standard fibres at 1550 nm with the reflections counted, its spectrum and the
+// gap for 5 dB.
+void takeJointPicture(Forms& forms, PictureFolder& pictures) {
+    JointWindow& window = forms.jointWindow();
+    window.gapField->setText(QStringLiteral("153,18"));
+    window.fresnelBox->setChecked(true);
+    window.show();
+    window.calculateButton->click();
+    window.spectrumButton->click();
+    window.solveButton->click();
+    pictures.window(QStringLiteral("joint-window"), window);
+    window.hide();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -382,6 +399,7 @@ int main(int argc, char** argv) {
         takeGapPictures(forms, pictures);
         takeAngularPictures(forms, pictures);
         takeParameterPictures(forms, pictures);
+        takeJointPicture(forms, pictures);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "help_pictures: %s\n", error.what());
         return 1;

@@ -21,7 +21,8 @@ Direct problems: radial, gap_multimode, gap_single_mode, angular.
 Inverse problems: radial_offset, gap_distance, tilt_angle.
 Loss curves, as the graph window draws them: radial_curve, gap_multimode_curve,
 gap_single_mode_curve, angular_curve.
-The single-mode joint (Gaussian mode fields, Marcuse 1977): joint, joint_spectrum.
+The single-mode joint (Gaussian mode fields, Marcuse 1977): joint, joint_solve,
+joint_spectrum.
 Texts: format.
 """
 
@@ -43,6 +44,7 @@ __all__ = [
     "gap_single_mode_curve",
     "angular_curve",
     "joint",
+    "joint_solve",
     "joint_spectrum",
     "format",
 ]
@@ -270,6 +272,29 @@ def joint(*, wavelength=1550, mfd=None, mfd2=None, core_radius=None, na=None, me
     return _points(
         lambda *flat: _attenuator.joint(*flat[:-1], fibres, with_fresnel, flat[-1]),
         numbers, errors)
+
+
+_JOINT_UNKNOWNS = {"offset": 0, "gap": 1, "tilt": 2}
+
+
+def joint_solve(attenuation, variable, *, wavelength=1550, mfd=None, mfd2=None,
+                core_radius=None, na=None, medium=1, offset=0, gap=0, tilt=0, fresnel=None,
+                errors="nan"):
+    """Inverse single-mode joint: the offset or gap (µm) or tilt (degrees) that gives the
+    attenuation (dB) with the rest of the joint fixed, the smallest from 0 on.
+
+    variable: "offset", "gap" or "tilt"; the joint as for joint() (the solved variable's own
+    argument is not used). nan where the attenuation is not reached, with the window's reason
+    ("Затухание 80.0000 дБ недостижимо: ...").
+    """
+    if variable not in _JOINT_UNKNOWNS:
+        raise ValueError(f'variable: "offset", "gap" or "tilt", not {variable!r}')
+    numbers, fibres, with_fresnel = _joint_arguments(
+        wavelength, mfd, mfd2, core_radius, na, medium, offset, gap, tilt, fresnel)
+    return _value(
+        lambda *flat: _attenuator.joint_solve(*flat[:-1], fibres, with_fresnel,
+                                              _JOINT_UNKNOWNS[variable], flat[-1]),
+        [attenuation, *numbers], errors)
 
 
 def joint_spectrum(*, mfd=None, mfd2=None, core_radius=None, na=None, medium=1, offset=0,

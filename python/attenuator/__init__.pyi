@@ -131,6 +131,40 @@ def joint(
     fresnel: _Numbers | None = ...,
     errors: _Errors = ...,
 ) -> tuple[_Array, _Array]: ...
+@overload
+def joint_solve(
+    attenuation: _Scalar,
+    variable: Literal["offset", "gap", "tilt"],
+    *,
+    wavelength: _Scalar = ...,
+    mfd: _Scalar | None = ...,
+    mfd2: _Scalar | None = ...,
+    core_radius: _Scalar | None = ...,
+    na: _Scalar | None = ...,
+    medium: _Scalar = ...,
+    offset: _Scalar = ...,
+    gap: _Scalar = ...,
+    tilt: _Scalar = ...,
+    fresnel: _Scalar | None = ...,
+    errors: _Errors = ...,
+) -> float: ...
+@overload
+def joint_solve(
+    attenuation: _Numbers,
+    variable: Literal["offset", "gap", "tilt"],
+    *,
+    wavelength: _Numbers = ...,
+    mfd: _Numbers | None = ...,
+    mfd2: _Numbers | None = ...,
+    core_radius: _Numbers | None = ...,
+    na: _Numbers | None = ...,
+    medium: _Numbers = ...,
+    offset: _Numbers = ...,
+    gap: _Numbers = ...,
+    tilt: _Numbers = ...,
+    fresnel: _Numbers | None = ...,
+    errors: _Errors = ...,
+) -> _Array: ...
 def joint_spectrum(
     *,
     mfd: _Scalar | None = ...,

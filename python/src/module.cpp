@@ -10,6 +10,7 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -202,6 +203,24 @@ PYBIND11_MODULE(_attenuator, module) {
             [&](const Values<10>& in, Values<2>& out) {
                 return jointPoint(jointValues(in, withFresnel), given, out[0], out[1]);
             });
+    });
+    // As joint, the attenuation first; unknown: 0 offset, 1 gap, 2 tilt.
+    module.def("joint_solve", [](Array attenuation, Array wavelength, Array mfd, Array mfd2,
+                                 Array coreRadius, Array aperture, Array medium, Array offset,
+                                 Array gap, Array tilt, Array fresnel, int fibres, bool withFresnel,
+                                 int unknown, bool stop) {
+        const JointFibres given = jointFibres(fibres);
+        if (unknown < 0 || unknown > static_cast<int>(JointUnknown::Tilt))
+            throw py::value_error("unknown: 0 to 2");
+        const auto solvedFor = static_cast<JointUnknown>(unknown);
+        return pointsOf<11, 1>({attenuation, wavelength, mfd, mfd2, coreRadius, aperture, medium,
+                                offset, gap, tilt, fresnel},
+                               stop, [&](const Values<11>& in, Values<1>& out) {
+                                   Values<10> joint;
+                                   std::copy(in.begin() + 1, in.end(), joint.begin());
+                                   return jointSolvePoint(in[0], jointValues(joint, withFresnel),
+                                                          given, solvedFor, out[0]);
+                               });
     });
     module.def("joint_spectrum", [](const Values<10>& in, int fibres, bool withFresnel) {
         const JointFibres given = jointFibres(fibres);

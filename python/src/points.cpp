@@ -10,6 +10,7 @@
 #include "models/single_mode_joint.h"
 #include "tasks/calculation_runs.h"
 #include "tasks/curve_reader.h"
+#include "tasks/joint_task.h"
 #include "tasks/messages.h"
 #include "tasks/parameter_runs.h"
 #include "tasks/task_catalogue.h"
@@ -150,6 +151,62 @@ models::SingleModeJoint singleModeJoint(const JointValues& values, JointFibres f
     return joint;
 }
 
+// The texts of the joint's fields: a number not given is an empty field.
+tasks::JointFieldTexts jointTexts(const JointValues& values, JointFibres fibres) {
+    const bool diameter = fibres == JointFibres::OneDiameter || fibres == JointFibres::TwoDiameters;
+    const bool core = fibres == JointFibres::Core;
+    const auto given = [](bool isGiven, double value) {
+        return isGiven ? fieldText(value) : std::string();
+    };
+    return {.wavelength = fieldText(values.wavelength),
+            .mfd = given(diameter, values.mfd),
+            .mfd2 = given(fibres == JointFibres::TwoDiameters, values.mfd2),
+            .coreRadius = given(core, values.coreRadius),
+            .aperture = given(core, values.aperture),
+            .medium = fieldText(values.medium),
+            .offset = fieldText(values.offset),
+            .gap = fieldText(values.gap),
+            .tilt = fieldText(values.tilt),
+            .fresnel = values.fresnel ? fieldText(*values.fresnel) : std::string()};
+}
+
+// Whether every number the joint is given is finite.
+bool allFinite(const JointValues& values, JointFibres fibres) {
+    const bool diameter = fibres == JointFibres::OneDiameter || fibres == JointFibres::TwoDiameters;
+    const bool core = fibres == JointFibres::Core;
+    const auto finiteOrNotGiven = [](bool isGiven, double value) {
+        return !isGiven || std::isfinite(value);
+    };
+    return std::isfinite(values.wavelength) && std::isfinite(values.medium) &&
+           std::isfinite(values.offset) && std::isfinite(values.gap) &&
+           std::isfinite(values.tilt) && finiteOrNotGiven(diameter, values.mfd) &&
+           finiteOrNotGiven(fibres == JointFibres::TwoDiameters, values.mfd2) &&
+           finiteOrNotGiven(core, values.coreRadius) && finiteOrNotGiven(core, values.aperture) &&
+           finiteOrNotGiven(values.fresnel.has_value(), values.fresnel.value_or(0));
+}
+
+// The error box's text of a task's run that refuses the joint.
+template <class Run> std::string jointRefusal(Run run) {
+    try {
+        run();
+    } catch (const core::CommandError& error) {
+        return tasks::errorBoxText(error.message());
+    }
+    computedWhereRefused();
+}
+
+constexpr models::JointVariable jointVariable(JointUnknown unknown) {
+    switch (unknown) {
+    case JointUnknown::Offset:
+        return models::JointVariable::Offset;
+    case JointUnknown::Gap:
+        return models::JointVariable::Gap;
+    case JointUnknown::Tilt:
+        break;
+    }
+    return models::JointVariable::Tilt;
+}
+
 } // namespace
 
 std::string fieldText(double value) {
@@ -269,29 +326,65 @@ Refusal tiltAnglePoint(double attenuation, double n0, double n1, double n2, doub
     return refused(pickRefusal(tasks::tiltPick(fields, separator)), angle);
 }
 
+// The joint's numbers are read as texts only where the model refuses them or one is not
+// finite, so that the message is the task's, which names the field.
 Refusal jointPoint(const JointValues& values, JointFibres fibres, double& efficiency,
                    double& attenuation) {
-    try {
-        const models::JointLoss loss = models::jointLoss(singleModeJoint(values, fibres));
-        efficiency = loss.efficiency;
-        attenuation = loss.attenuation;
-        return std::nullopt;
-    } catch (const core::CommandError& error) {
-        return refused(tasks::errorBoxText(error.message()), efficiency, attenuation);
+    if (allFinite(values, fibres)) {
+        try {
+            const models::JointLoss loss = models::jointLoss(singleModeJoint(values, fibres));
+            efficiency = loss.efficiency;
+            attenuation = loss.attenuation;
+            return std::nullopt;
+        } catch (const core::CommandError&) {
+        }
     }
+    return refused(jointRefusal([&] {
+                       static_cast<void>(
+                           tasks::jointCalculation(jointTexts(values, fibres), separator));
+                   }),
+                   efficiency, attenuation);
+}
+
+Refusal jointSolvePoint(double attenuation, const JointValues& values, JointFibres fibres,
+                        JointUnknown unknown, double& solved) {
+    const models::JointVariable variable = jointVariable(unknown);
+    const auto solvedByTask = [&] {
+        return tasks::jointSolve(jointTexts(values, fibres), variable, fieldText(attenuation),
+                                 separator);
+    };
+    if (std::isfinite(attenuation) && allFinite(values, fibres)) {
+        try {
+            const models::JointSolution solution =
+                models::solveJoint(singleModeJoint(values, fibres), variable, attenuation);
+            if (solution.value) {
+                solved = *solution.value;
+                return std::nullopt;
+            }
+            return refused(solvedByTask().unreachable, solved);
+        } catch (const core::CommandError&) {
+        }
+    }
+    return refused(jointRefusal([&] { static_cast<void>(solvedByTask()); }), solved);
 }
 
 Spectrum jointSpectrum(const JointValues& values, JointFibres fibres) {
     Spectrum spectrum;
-    try {
-        for (const models::SpectrumRow& row :
-             models::jointSpectrum(singleModeJoint(values, fibres))) {
-            spectrum.wavelengths.push_back(row.wavelength);
-            spectrum.attenuations.push_back(row.attenuation);
+    if (allFinite(values, fibres)) {
+        try {
+            for (const models::SpectrumRow& row :
+                 models::jointSpectrum(singleModeJoint(values, fibres))) {
+                spectrum.wavelengths.push_back(row.wavelength);
+                spectrum.attenuations.push_back(row.attenuation);
+            }
+            return spectrum;
+        } catch (const core::CommandError&) {
+            spectrum = {};
         }
-    } catch (const core::CommandError& error) {
-        spectrum.fault = tasks::errorBoxText(error.message());
     }
+    spectrum.fault = jointRefusal([&] {
+        static_cast<void>(tasks::jointSpectrumLines(jointTexts(values, fibres), separator));
+    });
     return spectrum;
 }
 

@@ -59,6 +59,13 @@ struct JointValues {
 Refusal jointPoint(const JointValues& values, JointFibres fibres, double& efficiency,
                    double& attenuation);
 
+// The variables joint_solve solves for, as attenuator-cli's joint-solve --for names them.
+enum class JointUnknown { Offset, Gap, Tilt };
+
+// The offset or gap (µm) or tilt (degrees) that gives the attenuation (dB), the rest fixed.
+Refusal jointSolvePoint(double attenuation, const JointValues& values, JointFibres fibres,
+                        JointUnknown unknown, double& solved);
+
 // The joint's attenuation at the spectrum's wavelengths (the joint's own is not used).
 struct Spectrum {
     std::vector<double> wavelengths;

@@ -18,9 +18,9 @@ import pytest
 import attenuator
 
 POINTS_PER_MODEL = 10_000
+# The command line's own form writes numbers with ".", as format() does by default, and a total
+# loss as inf; its --as-window form the window's words and separator.
 SEPARATOR = "."
-# The window's text of a total loss; the command line's machine form writes inf.
-TOTAL_LOSS_TEXTS = {"полное затухание": "inf"}
 
 
 def field_text(value):
@@ -103,7 +103,7 @@ def tilt_arguments(rng):
 
 def command(name, options):
     words = [name] + [f"--{option}={field_text(value)}" for option, value in options]
-    return " ".join(words + ["--separator", SEPARATOR])
+    return " ".join(words)
 
 
 MODELS = {
@@ -194,7 +194,7 @@ def answers(cli, points):
             result[name].append(("refused", refused[number]))
         else:
             text = next(printed)
-            result[name].append(("value", TOTAL_LOSS_TEXTS.get(text, text)))
+            result[name].append(("value", text))
     assert next(printed, None) is None, "more lines printed than commands succeeded"
     return result
 
@@ -275,8 +275,162 @@ def test_curves_point_for_point(name, cli):
                 function(*arguments, errors="raise")
             fault = raised.value.message
             assert np.array_equal(raised.value.points[0], x)
-        texts = [f"{a}\t{b}" for a, b in zip(attenuator.format(x), attenuator.format(y))]
+        texts = [f"{a}\t{b}" for a, b in zip(attenuator.format(x, SEPARATOR),
+                                             attenuator.format(y, SEPARATOR))]
         assert texts == lines, f"{name} {arguments}"
         if not lines and fault is None:
             fault = EMPTY_CURVE
         assert fault == message, f"{name} {arguments}"
+
+
+# The single-mode joint: its command prints every digit with --precision full (17 significant
+# digits, read back to the same double); its refusals are the task's texts.
+def joint_geometry(rng):
+    arguments = {
+        "wavelength": a_few(rng, lambda: rng.choice([1310, 1550, 1625, rng.uniform(1200, 1700)]),
+                            [50, math.nan, 200000]),
+        "medium": a_few(rng, lambda: rng.choice([1, rng.uniform(1, 1.6)]), [0.5, 6]),
+        "offset": a_few(rng, lambda: rng.uniform(-12, 12), [0, 200000, -math.inf]),
+        "gap": a_few(rng, lambda: rng.choice([0, rng.uniform(0, 300)]), [-1, math.nan]),
+        "tilt": a_few(rng, lambda: rng.uniform(-3, 3), [90, -95.5]),
+    }
+    fibres = rng.randrange(4)
+    if fibres == 1:
+        arguments["mfd"] = a_few(rng, lambda: rng.uniform(4, 12), [0.5, 2000])
+    elif fibres == 2:
+        arguments["mfd"] = rng.uniform(4, 12)
+        arguments["mfd2"] = a_few(rng, lambda: rng.uniform(4, 12), [math.nan])
+    elif fibres == 3:
+        arguments["core_radius"] = a_few(rng, lambda: rng.uniform(2, 6), [0.1])
+        arguments["na"] = a_few(rng, lambda: rng.uniform(0.08, 0.2), [1.5, 0])
+    if rng.random() < 0.3:
+        arguments["fresnel"] = a_few(rng, lambda: rng.uniform(1.4, 1.5), [0.9])
+    return arguments
+
+
+def joint_options(arguments):
+    return [(name.replace("_", "-"), value) for name, value in arguments.items()]
+
+
+def joint_solve_arguments(rng):
+    arguments = joint_geometry(rng)
+    arguments["variable"] = rng.choice(["offset", "gap", "tilt"])
+    arguments["attenuation"] = a_few(rng, lambda: rng.uniform(0, 30), [-1, 500, math.nan])
+    return arguments
+
+
+JOINT_MODELS = {
+    "joint": (
+        lambda **k: attenuator.joint(**k)[1],
+        lambda arguments: [command("joint", joint_options(arguments)) + " --value"],
+        joint_geometry,
+    ),
+    "joint efficiency": (
+        lambda **k: attenuator.joint(**k)[0],
+        lambda arguments: [command("joint", joint_options(arguments)) + " --efficiency"],
+        joint_geometry,
+    ),
+    "joint_solve": (
+        attenuator.joint_solve,
+        lambda arguments: [
+            command(f"joint-solve --for={arguments['variable']}",
+                    joint_options({k: v for k, v in arguments.items() if k != "variable"}))
+        ],
+        joint_solve_arguments,
+    ),
+}
+
+
+@pytest.fixture(scope="session")
+def joint_answers(cli):
+    """Per joint model, its points and the command line's answers, each point's command once
+    with every digit (the value) and once as the window shows it (the refusal's text, whose
+    numbers it writes so); all through one batch process."""
+    rng = random.Random(35)
+    points = {name: [make(rng) for _ in range(POINTS_PER_MODEL)]
+              for name, (_, _, make) in JOINT_MODELS.items()}
+    lines = []
+    for name, arguments_list in points.items():
+        for arguments in arguments_list:
+            line = JOINT_MODELS[name][1](arguments)[0]
+            lines.append((name, line + " --precision full"))
+            lines.append((name, line))
+    run = subprocess.run([cli, "batch"], input="\n".join(line for _, line in lines) + "\n",
+                         capture_output=True, text=True, check=False)
+    refused = {}
+    for text in run.stderr.splitlines():
+        matched = FAILED_LINE.match(text)
+        assert matched, f"not a batch line's error: {text!r}"
+        refused[int(matched.group(1))] = matched.group(2)
+    printed = iter(run.stdout.splitlines())
+    answers = {name: [] for name in JOINT_MODELS}
+    for number in range(1, len(lines) + 1, 2):
+        name = lines[number - 1][0]
+        full = refused.get(number) or float(next(printed))
+        shown = refused.get(number + 1) or next(printed)
+        answers[name].append(("value", full) if isinstance(full, float) else ("refused", shown))
+    assert next(printed, None) is None, "more lines printed than commands succeeded"
+    return points, answers
+
+
+def joint_module_answers(function, arguments_list):
+    """One array call per set of given arguments (and solved variable); each refused point
+    alone for its message."""
+    groups = {}
+    for index, arguments in enumerate(arguments_list):
+        key = (tuple(sorted(arguments)), arguments.get("variable"))
+        groups.setdefault(key, []).append(index)
+    values = [None] * len(arguments_list)
+    for (names, variable), indices in groups.items():
+        columns = {name: np.array([float(arguments_list[i][name]) for i in indices])
+                   for name in names if name != "variable"}
+        if variable is not None:
+            columns["variable"] = variable
+        for i, value in zip(indices, function(**columns)):
+            values[i] = float(value)
+    answers = []
+    for arguments, value in zip(arguments_list, values):
+        if not math.isnan(value):
+            answers.append(("value", value))
+            continue
+        with pytest.raises(attenuator.ModelError) as refusal:
+            function(**arguments, errors="raise")
+        answers.append(("refused", refusal.value.message))
+    return answers
+
+
+@pytest.mark.parametrize("name", JOINT_MODELS)
+def test_joint_as_the_command_line_gives_it(name, joint_answers):
+    points, answers = joint_answers
+    expected = answers[name]
+    got = joint_module_answers(JOINT_MODELS[name][0], points[name])
+    mismatches = [(arguments, want, have)
+                  for arguments, want, have in zip(points[name], expected, got) if want != have]
+    assert not mismatches, f"{len(mismatches)} of {len(expected)} differ, first: {mismatches[:5]}"
+    assert {kind for kind, _ in expected} == {"value", "refused"}
+    assert len(expected) >= POINTS_PER_MODEL
+
+
+# What the window shows, with its separator and words: format(x, ",") but for a total loss,
+# which the window writes in words.
+WINDOW_TOTAL_LOSS = "полное затухание"
+
+
+# The angular window reads its fields with its separator too, so it keeps ".".
+@pytest.mark.parametrize("name, separator",
+                         [("radial", ","), ("gap_multimode", ","), ("angular", ".")])
+def test_the_windows_form_is_format_with_its_separator(name, separator, cli, points):
+    function, line_of, _ = MODELS[name]
+    arguments_list = points[name][:2000]
+    run = subprocess.run(
+        [cli, "batch"],
+        input="".join(f"{line_of(*arguments)} --as-window --separator {separator}\n"
+                      for arguments in arguments_list),
+        capture_output=True, text=True, check=False)
+    columns = [np.array([float(value) for value in column]) for column in zip(*arguments_list)]
+    values = function(*columns)
+    shown = [WINDOW_TOTAL_LOSS if value == math.inf else str(text)
+             for value, text in zip(values, attenuator.format(values, separator))
+             if not math.isnan(value)]
+    assert run.stdout.splitlines() == shown
+    assert len(shown) > 100

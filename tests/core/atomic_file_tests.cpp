@@ -937,7 +937,9 @@ TEST(AtomicFile, KilledAtRandomMomentsLeavesTheOldFileOrTheNewOneWhole) {
     ASSERT_FALSE(whole.killed);
     ASSERT_EQ(contents(path), written);
     std::mt19937 moments(26);
-    std::uniform_int_distribution<long> delay(0, whole.after.count());
+    // Up to twice the time of a whole write: later writes meet the earlier ones' syncs, so
+    // some are killed, some finish.
+    std::uniform_int_distribution<long> delay(0, 2 * whole.after.count());
     int unfinished = 0;
     int betweenLinkAndRename = 0;
     for (int run = 0; run < 30; ++run) {

@@ -73,6 +73,7 @@ TEST_P(JointWindowTest, TheMainWindowsNewMenuItemOpensIt) {
 TEST_P(JointWindowTest, ShowsTheAttenuationAndEachCausesShare) {
     Session session(separator());
     JointWindow& window = session.window;
+    typeInto(window.firstMfdField, shown("10.4"));
     typeInto(window.offsetField, "2");
     click(window.calculateButton);
     EXPECT_TRUE(session.watcher.errorTexts().isEmpty())
@@ -109,6 +110,7 @@ TEST_P(JointWindowTest, BadInputIsRefusedWithItsReasonAndNothingShown) {
 TEST_P(JointWindowTest, TheInverseFindsTheGapOrSaysWhyNot) {
     Session session(separator());
     JointWindow& window = session.window;
+    typeInto(window.firstMfdField, shown("10.4"));
     typeInto(window.targetField, "5");
     click(window.solveButton);
     EXPECT_EQ(window.solvedLabel->text(), "зазор, мкм: " + shown("161.1798"));

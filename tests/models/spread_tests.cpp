@@ -236,6 +236,27 @@ TEST(SpreadHistogram, ChosenWidthIsARoundStepWithinTheBinLimit) {
     EXPECT_EQ(total, 10000u);
 }
 
+// Past 2²⁰ samples a part each, the counting passes run on several threads.
+TEST(SpreadHistogram, CountsInPartsAreTheCountsOfOnePass) {
+    std::vector<double> samples;
+    for (std::uint64_t i = 0; i < 3'500'001; ++i)
+        samples.push_back(static_cast<double>(models::mixWord(i) >> 11) * 0x1p-53 *
+                          static_cast<double>(i % 7));
+    const models::SampleMoments moments = models::blockMoments(samples);
+    std::vector<double> copy = samples;
+    const models::SpreadStatistics oneThread = models::spreadStatistics(moments, copy, 1);
+    const models::SpreadStatistics threeThreads = models::spreadStatistics(moments, samples, 3);
+    EXPECT_EQ(threeThreads.median, oneThread.median);
+    EXPECT_EQ(threeThreads.percentile97, oneThread.percentile97);
+    EXPECT_EQ(threeThreads.quartile1, oneThread.quartile1);
+    const models::Histogram histogram = models::spreadHistogram(threeThreads, samples, {}, 3);
+    EXPECT_EQ(histogram.counts, models::spreadHistogram(oneThread, samples, {}, 1).counts);
+    std::uint64_t total = 0;
+    for (const std::uint64_t count : histogram.counts)
+        total += count;
+    EXPECT_EQ(total, samples.size());
+}
+
 TEST(SpreadHistogram, EqualSamplesFallInOneBin) {
     std::vector<double> samples(10, 0.5);
     const models::Histogram histogram = models::spreadHistogram(statisticsOf(samples), samples, {});

@@ -109,7 +109,7 @@ void JointWindow::layOutFields() {
         wavelengthField->addItem(fromUtf8(wavelength));
     wavelengthField->setCurrentText("1550");
     nameByCaption(wavelengthField, wavelengthCaption);
-    firstMfdField = field(1, "Диаметр модового поля 1, мкм", decimal("10.4"));
+    firstMfdField = field(1, "Диаметр модового поля 1, мкм", "");
     secondMfdField = field(2, "Диаметр модового поля 2, мкм", "");
     coreRadiusField = field(3, "или радиус сердцевины, мкм", "");
     apertureField = field(4, "и числовая апертура", "");
