@@ -25,6 +25,12 @@ void paintWhiteGround(QWidget* widget) {
     widget->setAutoFillBackground(true);
 }
 
+QString missingChoiceText(bool kindChosen, bool problemChosen) {
+    if (!kindChosen && !problemChosen)
+        return "Выберите вид аттенюатора и тип задачи";
+    return kindChosen ? "Выберите тип задачи" : "Выберите вид аттенюатора";
+}
+
 } // namespace
 
 TForm1::TForm1(Forms& forms)
@@ -95,8 +101,13 @@ void TForm1::BitBtn1Click() {
     // The task of the kind of misalignment (the list's order) for the direct or the inverse
     // problem, as the catalogue of tasks pairs them.
     const int kind = ComboBox1->currentIndex();
-    if (kind < 0 || kind >= static_cast<int>(tasks::misalignmentTexts.size()))
+    const bool kindChosen = kind >= 0 && kind < static_cast<int>(tasks::misalignmentTexts.size());
+    const bool problemChosen = RadioButton1->isChecked() || RadioButton2->isChecked();
+    if (!kindChosen || !problemChosen) {
+        // Nothing opens and nothing shows; a screen reader says what is missing.
+        announce(BitBtn1, missingChoiceText(kindChosen, problemChosen));
         return;
+    }
     const auto misalignment = static_cast<tasks::Misalignment>(kind);
     if (RadioButton1->isChecked())
         showTaskWindow(tasks::Problem::Direct, misalignment);

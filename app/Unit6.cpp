@@ -6,6 +6,7 @@
 
 #include "app/Unit1.h"
 #include "app/forms.h"
+#include "toolkit/accessibility.h"
 
 #include <QCoreApplication>
 
@@ -29,6 +30,7 @@ TForm6::TForm6(Forms& forms)
     Label2 = addLabel(area, 264, 160, "для расчета потерь,", text);
     Label3 = addLabel(area, 72, 184, "возникающих в оптических", text);
     Label4 = addLabel(area, 72, 208, "соединителях (аттенюаторах).", text);
+    readAsOneText(Label1, {Label2, Label3, Label4});
     BitBtn1 = addBitButton(area, 104, 264, 75, 25, "Ok", StandardPicture::Ok);
     BitBtn2 = addBitButton(area, 544, 360, 67, 25, "Exit", StandardPicture::Abort);
     BitBtn1->setDefault(true);

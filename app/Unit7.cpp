@@ -5,6 +5,8 @@
 
 #include "toolkit/accessibility.h"
 
+#include <QKeyEvent>
+
 using namespace toolkit;
 
 TForm7::TForm7()
@@ -28,7 +30,22 @@ TForm7::TForm7()
     nameByCaption(Label3, Label2);
     describePicture(Image2, "Версия 1.0 © 2026");
     Button1 = addButton(area, 232, 304, 75, 25, "OK", font());
+    Button1->setDefault(true);
     on(Button1, &QPushButton::clicked, &TForm7::Button1Click);
+}
+
+void TForm7::keyPressEvent(QKeyEvent* event) {
+    // A window that only informs closes on Escape as its OK does.
+    if (event->key() == Qt::Key_Escape) {
+        Button1->click();
+        return;
+    }
+    Form::keyPressEvent(event);
+}
+
+void TForm7::showEvent(QShowEvent* event) {
+    Form::showEvent(event);
+    announce(this, Image2->accessibleDescription());
 }
 
 void TForm7::Button1Click() {

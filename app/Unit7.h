@@ -14,7 +14,12 @@ public:
     // Background, inscription; title, "Автор" and the author's name.
     QLabel *Image1, *Image2;
     toolkit::Label *Label1, *Label2, *Label3;
-    QPushButton* Button1; // "OK": hides the window
+    QPushButton* Button1; // "OK": hides the window; the default button, Escape presses it too
 
     void Button1Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    // Announces the inscription, a picture that a screen reader does not read by itself.
+    void showEvent(QShowEvent* event) override;
 };

@@ -5,6 +5,7 @@
 #include "chart/chart_accessible.h"
 #include "chart/chart_style.h"
 #include "toolkit/announcement.h"
+#include "toolkit/spoken_number.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -225,7 +226,7 @@ void Chart::readPoint(const LineSeries& curve, std::size_t index) {
     QStringList texts;
     for (const ReadoutLine& line : readoutLines())
         texts << line.text;
-    announce(this, texts.join(". "));
+    announce(this, spokenNumbers(texts.join(". "), spokenSeparator()));
 }
 
 std::size_t Chart::visiblePointCount() const {
@@ -292,22 +293,30 @@ void Chart::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = std::abs(moved.x()) < dragThreshold && std::abs(moved.y()) < dragThreshold;
     if (ended == Drag::Zoom) {
         update();
-        if (!click)
+        if (!click) {
             zoomToRectangle(QRect(dragStart_, position).normalized());
+            announceView();
+        }
+    } else if (ended == Drag::Pan && !click) {
+        announceView();
     } else if (ended == Drag::Pan && click && event->button() == Qt::RightButton) {
         emit contextMenuRequested(event->globalPosition().toPoint());
     }
 }
 
 void Chart::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         showWholeCurves();
+        announceView();
+    }
 }
 
 void Chart::wheelEvent(QWheelEvent* event) {
     const double notches = event->angleDelta().y() / 120.0;
-    if (notches != 0)
+    if (notches != 0) {
         zoomAround(event->position(), std::pow(zoomStep, notches));
+        announceView();
+    }
     event->accept();
 }
 
@@ -355,12 +364,36 @@ void Chart::keyPressEvent(QKeyEvent* event) {
         break;
     case Qt::Key_Menu:
         emit contextMenuRequested(mapToGlobal(layout().transform.map(centre).toPoint()));
-        break;
+        event->accept();
+        return;
     default:
         LineChart::keyPressEvent(event);
         return;
     }
+    if (event->key() != Qt::Key_Escape)
+        announceView();
     event->accept();
+}
+
+QChar Chart::spokenSeparator() const {
+    return decimalSeparator().isEmpty() ? QChar('.') : decimalSeparator().front();
+}
+
+void Chart::announceView() {
+    if (!isZoomed()) {
+        announce(this, QStringLiteral("Вид: вся кривая"));
+        return;
+    }
+    const ValueRange view = visibleRange();
+    const auto range = [this](const QString& title, double lowest, double highest) {
+        const auto value = [this](double number) {
+            return spokenNumbers(QString::number(number, 'g', 6).replace('.', spokenSeparator()),
+                                 spokenSeparator());
+        };
+        return title + ", от " + value(lowest) + " до " + value(highest);
+    };
+    announce(this, "Вид: " + range(bottomAxisTitle(), view.lowestX, view.highestX) + "; " +
+                       range(leftAxisTitle(), view.lowestY, view.highestY));
 }
 
 bool Chart::readoutKey(int key) {

@@ -82,6 +82,9 @@ private:
     std::size_t visiblePointCount() const;
     // Shift with `key` moves the readout: false for a key that does not.
     bool readoutKey(int key);
+    // What a zoom, a pan or Home now shows, announced: the ranges in view, or the whole curves.
+    void announceView();
+    QChar spokenSeparator() const;
 
     // The readout's place on the widget, which it keeps while the view changes under it.
     std::optional<QPoint> readoutPosition_;

@@ -14,6 +14,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QStringList>
 
 using namespace toolkit;
 
@@ -32,6 +34,13 @@ bool isNameCharacter(char32_t code) {
 QString fileIdentity(const QString& path) {
     const QString canonical = QFileInfo(path).canonicalFilePath();
     return canonical.isEmpty() ? QFileInfo(path).absoluteFilePath() : canonical;
+}
+
+// What a screen reader says of a save: the names of the files written.
+QString writtenText(const QStringList& names) {
+    if (names.size() == 1)
+        return "Файл " + names.front() + " записан";
+    return "Файлы " + names.join(", ") + " записаны";
 }
 
 } // namespace
@@ -130,9 +139,17 @@ void TForm12::Edit1KeyPress(char32_t& key) {
 void TForm12::BitBtn1Click() {
     const QString folder = ShellComboBox1->folderPath();
     QSet<QString> writtenFiles;
+    QStringList writtenNames;
+    // A save that stops at a file error has written the files before it: they are told too.
+    const auto tellWritten = qScopeGuard([this, &writtenNames] {
+        if (!writtenNames.isEmpty())
+            announce(this, writtenText(writtenNames));
+    });
     for (Target& armed : targets_) {
-        if (!armed.nameField->isHidden())
+        if (!armed.nameField->isHidden()) {
             writeTarget(armed, folder, writtenFiles);
+            writtenNames << armed.nameField->text() + armed.extension;
+        }
     }
     close();
 }

@@ -6,6 +6,7 @@
 #include "output/Unit12.h"
 #include "output/chart_export.h"
 #include "output/graph_window_services.h"
+#include "toolkit/announcement.h"
 #include "toolkit/number_text.h"
 
 #include <QClipboard>
@@ -18,13 +19,23 @@
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
+#include <chrono>
 #include <span>
 #include <vector>
 
 using namespace toolkit;
+
+namespace {
+
+// How long after a dialog of the graph closes the desktop may still hand the focus to the
+// window under the graph.
+constexpr std::chrono::milliseconds frontAfterDialogTime{1000};
+
+} // namespace
 
 TForm4::TForm4(GraphWindowServices& services)
     : Form({.name = "Form4",
@@ -106,6 +117,9 @@ void TForm4::graphRequest(const GraphSource& source, QWidget* requester) {
     source.curve(
         [this](std::span<const double> x, std::span<const double> y) { Series3->append(x, y); });
     showOver(requester);
+    // The chart's summary says "Точек: 0." only when asked: an empty curve is announced.
+    if (Series3->count() == 0)
+        announce(Chart1, "График пуст: у кривой нет ни одной точки");
 }
 
 void TForm4::nameAfterChart() {
@@ -121,6 +135,7 @@ void TForm4::holdCurve() {
     heldParameters_[free == Series1 ? 0 : 1] = requestedParameters_;
     nameCurves();
     updateCurveCommands();
+    announce(Chart1, "Кривая закреплена: " + free->name());
 }
 
 void TForm4::clearHeldCurves() {
@@ -166,13 +181,25 @@ void TForm4::updateCurveCommands() {
 
 void TForm4::copyImage() {
     QGuiApplication::clipboard()->setImage(Chart1->renderImage(Chart1->devicePixelRatioF()));
+    announce(Chart1, "Изображение скопировано");
 }
 
 void TForm4::copyData() {
     QGuiApplication::clipboard()->setText(chart_export::clipboardText(*Chart1));
+    std::size_t points = 0;
+    for (const LineSeries* series : Chart1->shownSeries())
+        points += series->count();
+    announce(Chart1, QString("Данные скопированы: точек %1").arg(points));
 }
 
 namespace {
+
+// The file dialog's own question, in its words and translation.
+QString replaceQuestion(const QString& fileName) {
+    return QCoreApplication::translate("QFileDialog",
+                                       "%1 already exists.\nDo you want to replace it?")
+        .arg(fileName);
+}
 
 struct ExportChoice {
     const char* filter;
@@ -205,6 +232,10 @@ public:
 
     void accept() override {
         setDefaultSuffix(QString::fromUtf8(choiceOfFilter(selectedNameFilter()).suffix));
+        // The dialog's own replace question is read by its title and its button only.
+        const QFileInfo chosen(selectedFiles().value(0));
+        if (chosen.exists() && !chosen.isDir())
+            announce(this, replaceQuestion(chosen.fileName()).replace('\n', ' '));
         QFileDialog::accept();
     }
 };
@@ -212,6 +243,7 @@ public:
 } // namespace
 
 void TForm4::exportChart() {
+    const auto focusBack = qScopeGuard([this] { comeBackToFront(); });
     // Given again when the dialog opens again after a "No".
     QString typed;
     QString typeFilter;
@@ -251,6 +283,7 @@ void TForm4::exportChart() {
                 continue;
         }
         chart_export::writeFile(path, chosen.type, *Chart1, Chart1->devicePixelRatioF());
+        announce(Chart1, "Файл " + QFileInfo(path).fileName() + " записан");
         return;
     }
 }
@@ -258,12 +291,13 @@ void TForm4::exportChart() {
 bool TForm4::mayReplace(const QString& title, const QString& path) {
     if (!QFileInfo::exists(path))
         return true;
-    // The file dialog's own question, in its words and translation.
-    const QString question =
-        QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
-            .arg(QFileInfo(path).fileName());
-    return QMessageBox::warning(this, title, question, QMessageBox::Yes | QMessageBox::No,
-                                QMessageBox::No) == QMessageBox::Yes;
+    const QString question = replaceQuestion(QFileInfo(path).fileName());
+    QMessageBox box(QMessageBox::Warning, title, question, QMessageBox::Yes | QMessageBox::No,
+                    this);
+    box.setDefaultButton(QMessageBox::No);
+    // A screen reader reads the box's title and button, not its text.
+    announce(&box, QString(question).replace('\n', ' '));
+    return box.exec() == QMessageBox::Yes;
 }
 
 void TForm4::showOver(QWidget* requester) {
@@ -291,12 +325,30 @@ bool TForm4::eventFilter(QObject* watched, QEvent* event) {
     // any other modal window, blocks the graph until a new request.
     if (watched == requester_ && event->type() == QEvent::Hide)
         followRequester(nullptr);
+    // The desktop hands the focus to the requester as a dialog of the graph closes: the graph
+    // takes it back, once.
+    if (watched == requester_ && event->type() == QEvent::WindowActivate &&
+        !frontAfterDialog_.hasExpired()) {
+        frontAfterDialog_ = QDeadlineTimer();
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible())
+                showNonModal();
+        });
+    }
     return Form::eventFilter(watched, event);
 }
 
 void TForm4::N2Click() {
     // Arms nothing: the graph is written only while a graph request has armed it.
     services_.saveDialog().showModal();
+    comeBackToFront();
+}
+
+void TForm4::comeBackToFront() {
+    if (!isVisible())
+        return;
+    showNonModal();
+    frontAfterDialog_ = QDeadlineTimer(frontAfterDialogTime);
 }
 
 void TForm4::N4Click() {

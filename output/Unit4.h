@@ -7,6 +7,7 @@
 #include "output/graph_source.h"
 #include "toolkit/form.h"
 
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QStringList>
 
@@ -59,6 +60,8 @@ protected:
 private:
     void nameAfterChart();
     void showOver(QWidget* requester);
+    // After a dialog of the graph window: the graph, not the window under it, is in front.
+    void comeBackToFront();
     // Makes the window a transient child of `requester` (none: of no window), so that a modal
     // requester lets it take input.
     void followRequester(QWidget* requester);
@@ -70,6 +73,8 @@ private:
     bool mayReplace(const QString& title, const QString& path);
 
     QPointer<QWidget> requester_;
+    // Until when the graph takes the focus back from its requester (comeBackToFront).
+    QDeadlineTimer frontAfterDialog_;
     QStringList requestedParameters_;
     std::array<QStringList, 2> heldParameters_; // of Series1, Series2
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/shell_folders.h"
 
+#include "toolkit/announcement.h"
 #include "toolkit/dialogs.h"
 
 #include <QAbstractItemView>
@@ -30,6 +31,11 @@ constexpr QSize smallIcon(16, 16);
 
 const QString desktopName = QStringLiteral("Рабочий стол");
 const QString computerName = QStringLiteral("Компьютер");
+
+// What a screen reader says of a row: its name and its kind.
+QString readAs(const QString& name, const QString& kind) {
+    return name + ", " + kind;
+}
 
 // The drop-down's rows, each indented by its depth in the namespace.
 class IndentedRowDelegate : public QStyledItemDelegate {
@@ -162,8 +168,15 @@ void ShellComboBox::setDesktopFolder(const QString& folder) {
 
 void ShellComboBox::setShellListView(ShellListView* list) {
     list_ = list;
-    connect(list_, &ShellListView::folderOpened, this, &ShellComboBox::chooseFolder);
-    connect(list_, &ShellListView::upRequested, this, &ShellComboBox::goUp);
+    // The folder reached by the list, as by the drop-down, is announced.
+    connect(list_, &ShellListView::folderOpened, this, [this](const QString& path) {
+        chooseFolder(path);
+        announceChosen();
+    });
+    connect(list_, &ShellListView::upRequested, this, [this] {
+        goUp();
+        announceChosen();
+    });
     list_->showFolder(folderPath());
 }
 
@@ -249,6 +262,17 @@ int ShellComboBox::entryOf(const QString& path) const {
 
 void ShellComboBox::chooseEntry(int index) {
     chooseFolder(itemData(index, pathRole).toString());
+    announceChosen();
+}
+
+QString ShellComboBox::chosenName() const {
+    if (chosen_.isEmpty())
+        return computerName;
+    return chosen_ == desktop_ ? desktopName : folderName(chosen_);
+}
+
+void ShellComboBox::announceChosen() {
+    announce(this, "Папка " + chosenName());
 }
 
 void ShellComboBox::goUp() {
@@ -263,8 +287,39 @@ void ShellComboBox::goUp() {
         chooseFolder(QFileInfo(path).absolutePath());
 }
 
+FolderEntries::FolderEntries(QObject* parent)
+    : QIdentityProxyModel(parent) {}
+
+void FolderEntries::setListedFolder(const QModelIndex& folder) {
+    listedFolder_ = folder;
+}
+
+int FolderEntries::rowCount(const QModelIndex& parent) const {
+    // Qt's accessibility counts a list's rows at the top of its model, not at the folder the list
+    // shows (and then reads the rows of that folder): the top answers for the folder.
+    if (!parent.isValid() && listedFolder_.isValid() && listedFolder_.model() == sourceModel())
+        return sourceModel()->rowCount(listedFolder_);
+    return QIdentityProxyModel::rowCount(parent);
+}
+
+int FolderEntries::columnCount(const QModelIndex& parent) const {
+    return sourceModel() != nullptr && sourceModel()->columnCount(mapToSource(parent)) > 0 ? 1 : 0;
+}
+
+QVariant FolderEntries::data(const QModelIndex& index, int role) const {
+    if (role != Qt::AccessibleTextRole)
+        return QIdentityProxyModel::data(index, role);
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    const QModelIndex entry = mapToSource(index);
+    if (files == nullptr)
+        return readAs(entry.data(Qt::DisplayRole).toString(), QStringLiteral("диск"));
+    return readAs(files->fileName(entry),
+                  files->isDir(entry) ? QStringLiteral("папка") : QStringLiteral("файл"));
+}
+
 ShellListView::ShellListView(QWidget* parent)
-    : QListView(parent) {
+    : QListView(parent)
+    , entries_(this) {
     files_.setIconProvider(&icons_);
     files_.setReadOnly(false);
     files_.setFilter(QDir::AllEntries | QDir::NoDotAndDotDot);
@@ -296,11 +351,15 @@ void ShellListView::listFolder() {
         listVolumes();
         return;
     }
-    if (model() != &files_) {
+    if (entries_.sourceModel() != &files_) {
         files_.sort(0, Qt::AscendingOrder);
-        setModel(&files_);
+        entries_.setSourceModel(&files_);
     }
-    setRootIndex(files_.setRootPath(folder_));
+    if (model() != &entries_)
+        setModel(&entries_);
+    const QModelIndex listed = files_.setRootPath(folder_);
+    entries_.setListedFolder(listed);
+    setRootIndex(entries_.mapFromSource(listed));
 }
 
 void ShellListView::listVolumes() {
@@ -311,17 +370,21 @@ void ShellListView::listVolumes() {
         item->setEditable(false);
         volumes_.appendRow(item);
     }
-    setModel(&volumes_);
+    entries_.setSourceModel(&volumes_);
+    entries_.setListedFolder({});
+    if (model() != &entries_)
+        setModel(&entries_);
 }
 
 void ShellListView::openItem(const QModelIndex& index) {
     if (!index.isValid())
         return;
-    if (index.model() == &volumes_) {
-        emit folderOpened(index.data(pathRole).toString());
+    const QModelIndex source = entries_.mapToSource(index);
+    if (source.model() == &volumes_) {
+        emit folderOpened(source.data(pathRole).toString());
         return;
     }
-    const QFileInfo entry = files_.fileInfo(index);
+    const QFileInfo entry = files_.fileInfo(source);
     if (entry.isDir())
         emit folderOpened(entry.absoluteFilePath());
     else

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFileIconProvider>
 #include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QListView>
 #include <QStandardItemModel>
 
@@ -49,12 +50,33 @@ private:
     void addEntry(const QIcon& icon, const QString& name, const QString& path, int depth);
     void addFolderChain(const QString& path);
     void chooseEntry(int index);
+    // The chosen place as the drop-down names it.
+    QString chosenName() const;
+    // "Папка …": where the user's choice in the drop-down or the list has led.
+    void announceChosen();
     int entryOf(const QString& path) const;
 
     QString desktop_;
     QString chosen_;
     ShellListView* list_ = nullptr;
     QFileIconProvider icons_;
+};
+
+// A folder's entries in one column, its name (the file system model's other columns, which the
+// list never shows, would be cells without a view to a screen reader); each reads as its name
+// and its kind ("Отчеты, папка", "заметки.txt, файл", a volume "…, диск").
+class FolderEntries : public QIdentityProxyModel {
+    Q_OBJECT
+public:
+    explicit FolderEntries(QObject* parent);
+    // The folder of the source that the list shows.
+    void setListedFolder(const QModelIndex& folder);
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    QPersistentModelIndex listedFolder_;
 };
 
 // Sorted, with icons; names are renamed in place (F2 or a click on the selected item); the
@@ -86,6 +108,7 @@ private:
     QFileIconProvider icons_;
     QFileSystemModel files_;
     QStandardItemModel volumes_;
+    FolderEntries entries_;
     QString folder_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "toolkit/client_area.h"
 #include "toolkit/controls.h"
+#include "toolkit/spoken_number.h"
 #include "toolkit/text_showing_accessible.h"
 #include "toolkit/up_down.h"
 
@@ -11,6 +12,7 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -43,6 +45,10 @@ QRect characterOnScreen(const QWidget* widget, const QString& text, int offset, 
 // description tells screen readers at once, and one that asks the label's state then, in a
 // window not yet shown, keeps it as unseen and leaves the label out of flat review for good.
 constexpr const char* resultUnitProperty = "toolkitResultUnit";
+// The text a label reads as when it stands for several (readAsOneText), and the mark of the
+// labels it stands for, which are left out.
+constexpr const char* wholeTextProperty = "toolkitWholeText";
+constexpr const char* readWithinProperty = "toolkitReadWithin";
 
 class LabelAccessible : public TextShowingAccessible {
 public:
@@ -59,6 +65,18 @@ public:
     }
     using TextShowingAccessible::text;
 
+    // A caption is the label of its control (or of the drawing a legend explains): screen
+    // readers then read it with the control, not once more among the window's loose texts.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto related = TextShowingAccessible::relations(match);
+        if (match & QAccessible::Labelled && label()->buddy() != nullptr)
+            if (QAccessibleInterface* control =
+                    QAccessible::queryAccessibleInterface(label()->buddy()))
+                related.append({control, QAccessible::Labelled});
+        return related;
+    }
+
     QRect characterRect(int offset) const override {
         const QRect contents = label()->contentsRect();
         const int textHeight = QFontMetrics(label()->font()).height();
@@ -69,7 +87,10 @@ public:
     }
 
 protected:
-    QString shownText() const override { return label()->text(); }
+    QString shownText() const override {
+        const QString whole = label()->property(wholeTextProperty).toString();
+        return whole.isEmpty() ? label()->text() : whole;
+    }
 
 private:
     Label* label() const { return static_cast<Label*>(widget()); }
@@ -281,9 +302,26 @@ private:
     UpDown* upDown() const { return static_cast<UpDown*>(widget()); }
 };
 
+// A picture is read by its description alone: a legend that labels it is read as itself.
+class PictureAccessible : public QAccessibleWidget {
+public:
+    explicit PictureAccessible(QWidget* picture)
+        : QAccessibleWidget(picture, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name)
+            return widget()->accessibleName();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
 bool isDecoration(const QWidget* widget) {
     return qobject_cast<const Picture*>(widget) != nullptr && widget->accessibleName().isEmpty() &&
            widget->accessibleDescription().isEmpty();
+}
+
+bool isReadWithinAnother(const QWidget* widget) {
+    return widget->property(readWithinProperty).toBool();
 }
 
 // A form's client area lists its controls; its decoration pictures are left out.
@@ -310,7 +348,8 @@ private:
         QList<QWidget*> listed;
         for (QObject* child : widget()->children()) {
             auto* control = qobject_cast<QWidget*>(child);
-            if (control != nullptr && !control->isWindow() && !isDecoration(control))
+            if (control != nullptr && !control->isWindow() && !isDecoration(control) &&
+                !isReadWithinAnother(control))
                 listed << control;
         }
         return listed;
@@ -328,7 +367,7 @@ QAccessibleInterface* toolkitInterface(const QString& className, QObject* object
     if (className == QLatin1String("toolkit::UpDown"))
         return new UpDownAccessible(static_cast<UpDown*>(object));
     if (className == QLatin1String("toolkit::Picture"))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+        return new PictureAccessible(static_cast<QWidget*>(object));
     if (className == QLatin1String(ClientArea::staticMetaObject.className()))
         return new ClientAreaAccessible(static_cast<QWidget*>(object));
     return nullptr;
@@ -391,9 +430,12 @@ void nameResultByCaption(QWidget* result, QLabel* caption, const QLabel* unit) {
         result->setProperty(resultUnitProperty, unitText);
     else if (unit != nullptr)
         result->setAccessibleDescription(unitText);
+    // Spoken with six digits; the label or field, and the report, keep every digit.
     const auto announceValue = [result, name, unitText](const QString& value) {
-        if (!value.isEmpty())
-            announce(result, QStringList{name, value, unitText}.join(' ').trimmed());
+        if (value.isEmpty())
+            return;
+        const QString spoken = spokenNumbers(value, QLocale::system().decimalPoint().front());
+        announce(result, QStringList{name, spoken, unitText}.join(' ').trimmed());
     };
     if (auto* label = qobject_cast<Label*>(result)) {
         QObject::connect(label, &Label::captionSet, label,
@@ -424,6 +466,16 @@ void nameByCaptionLines(QWidget* control, const QStringList& lines) {
         name += text;
     }
     control->setAccessibleName(name);
+}
+
+void readAsOneText(QLabel* first, std::initializer_list<QLabel*> others) {
+    QStringList lines{first->text()};
+    for (QLabel* other : others) {
+        lines << other->text();
+        other->setProperty(readWithinProperty, true);
+    }
+    first->setProperty(wholeTextProperty, lines.join(' '));
+    first->setAccessibleName(lines.join(' '));
 }
 
 void describePicture(QLabel* picture, const QString& description) {

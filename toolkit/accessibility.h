@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+
 class QLabel;
 class QMessageBox;
 class QWidget;
@@ -40,6 +42,10 @@ void nameResultByCaption(QWidget* result, QLabel* caption, const QLabel* unit = 
 // Names `control` by a caption that runs over several lines, a word broken at a line's end by
 // "-" joined again.
 void nameByCaptionLines(QWidget* control, const QStringList& lines);
+
+// Labels that lay one text out over several lines read as one: `first` as the whole text, in
+// the order given, the others not at all.
+void readAsOneText(QLabel* first, std::initializer_list<QLabel*> others);
 
 // Gives an informative picture (a drawing, a picture of text) its short description; a
 // picture without one is decoration.

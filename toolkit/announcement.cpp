@@ -55,14 +55,61 @@ private:
     QString message_;
 };
 
+// Where the announcements stand: an application's status bar that is never drawn. Screen
+// readers read a notification in a status bar by its message alone, without its role's name
+// ("уведомление") before every message.
+class AnnouncementBar : public QObject {
+public:
+    static constexpr const char* objectNameOfOne = "toolkit announcement bar";
+
+    static AnnouncementBar& one() {
+        if (auto* bar =
+                qApp->findChild<AnnouncementBar*>(objectNameOfOne, Qt::FindDirectChildrenOnly))
+            return *bar;
+        return *new AnnouncementBar;
+    }
+
+private:
+    AnnouncementBar()
+        : QObject(qApp) {
+        setObjectName(objectNameOfOne);
+    }
+};
+
+class AnnouncementBarAccessible : public QAccessibleObject {
+public:
+    explicit AnnouncementBarAccessible(AnnouncementBar* bar)
+        : QAccessibleObject(bar) {}
+
+    static QAccessibleInterface* of(AnnouncementBar& bar) {
+        QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(&bar);
+        if (interface == nullptr) {
+            interface = new AnnouncementBarAccessible(&bar);
+            QAccessible::registerAccessibleInterface(interface);
+        }
+        return interface;
+    }
+
+    // The application's, not a window's: a reader reads no window around it.
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(qApp);
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text) const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::StatusBar; }
+    QAccessible::State state() const override { return {}; }
+};
+
 class AnnouncerAccessible : public QAccessibleObject {
 public:
     explicit AnnouncerAccessible(Announcer* announcer)
         : QAccessibleObject(announcer) {}
 
-    // The application's, not the window's: a reader reads no window around it.
     QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(qApp);
+        return AnnouncementBarAccessible::of(AnnouncementBar::one());
     }
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }

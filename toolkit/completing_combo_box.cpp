@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/completing_combo_box.h"
 
+#include "toolkit/announcement.h"
 #include "toolkit/controls.h"
 
 #include <QLineEdit>
@@ -34,6 +35,9 @@ void CompletingComboBox::completeTypedText(const QString& typed) {
             setCurrentIndex(-1);
             setEditText(typed);
         }
+        // What the field reads is then no choice: the result beside it is an older one's.
+        if (!typed.isEmpty())
+            announce(this, accessibleName() + ' ' + typed + ": нет в списке, ничего не выбрано");
         return;
     }
     const QString item = itemText(match);

@@ -3,6 +3,7 @@
 #include "toolkit/form.h"
 
 #include "toolkit/accessibility.h"
+#include "toolkit/announcement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStyle>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -148,6 +150,13 @@ void Form::unscrollClient() {
 
 QMenu* Form::addMenu(const QString& caption) {
     QMenu* menu = menuBar_->addMenu(caption);
+    connect(menu, &QMenu::aboutToHide, this, &Form::leaveMenuBarOnceClosed);
+    // Right or Left opens the next menu with its first item chosen, and a screen reader reads
+    // the item alone: the menu's name is announced.
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        if (menuClosedThisTurn_)
+            announce(menuBar_, menu->title());
+    });
     placeClientBelowMenu();
     return menu;
 }
@@ -166,7 +175,23 @@ void Form::enterMenuBar() {
     // F10 again, in the menu bar, keeps the control to return to.
     if (QApplication::focusWidget() != menuBar_)
         focusBeforeMenuBar_ = QApplication::focusWidget();
+    // The menu bar holds the focus while its menus are open, as after Alt: moving from menu to
+    // menu then never hands the focus back to the control in between, which a screen reader
+    // would read instead of the menu's name.
+    menuBar_->setFocus(Qt::MenuBarFocusReason);
     menuBar_->setActiveAction(menuBar_->actions().first());
+}
+
+void Form::leaveMenuBarOnceClosed() {
+    // A menu hides before the next one opens; after an item or a click elsewhere none opens and
+    // the menu bar is left. A menu closed by Escape keeps the menu bar active (see eventFilter).
+    menuClosedThisTurn_ = true;
+    QTimer::singleShot(0, this, [this] {
+        menuClosedThisTurn_ = false;
+        if (QApplication::activePopupWidget() == nullptr && menuBar_->activeAction() == nullptr &&
+            focusWidget() == menuBar_ && focusBeforeMenuBar_ != nullptr)
+            focusBeforeMenuBar_->setFocus(Qt::MenuBarFocusReason);
+    });
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {

@@ -81,6 +81,7 @@ private:
     int menuHeight() const;
     void placeClientBelowMenu();
     void enterMenuBar();
+    void leaveMenuBarOnceClosed();
     void fitIntoScreen();
     void scrollClientWithin(QSize designed, QSize room);
     void unscrollClient();
@@ -90,6 +91,9 @@ private:
     QScrollArea* scrollArea_ = nullptr;
     // Where Escape in the menu bar returns the focus.
     QPointer<QWidget> focusBeforeMenuBar_;
+    // A menu of the menu bar has closed in this turn of the event loop: one opening now is the
+    // next one along the bar.
+    bool menuClosedThisTurn_ = false;
     bool showingModally_ = false;
     bool showAgain_ = false;
 };

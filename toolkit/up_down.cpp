@@ -4,9 +4,11 @@
 
 #include "core/conversion.h"
 #include "core/errors.h"
+#include "toolkit/announcement.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStringList>
 #include <QToolButton>
 #include <algorithm>
 
@@ -42,6 +44,11 @@ int UpDown::currentPosition() const {
 void UpDown::moveTo(int position) {
     position_ = std::clamp(position, minimum_, maximum_);
     buddy_->setText(QString::number(position_));
+    // A screen reader reads a field's text only as it takes the focus: the step is announced.
+    announce(buddy_,
+             QStringList{buddy_->accessibleName(), buddy_->text(), buddy_->accessibleDescription()}
+                 .join(' ')
+                 .trimmed());
 }
 
 bool UpDown::eventFilter(QObject* watched, QEvent* event) {

@@ -26,7 +26,8 @@ public:
     // The position a step starts from: the edit's whole number clamped to the range, else the
     // last position.
     int currentPosition() const;
-    // Moves to `position`, clamped to the range, and writes it into the edit.
+    // Moves to `position`, clamped to the range, writes it into the edit and announces it with
+    // the edit's name and unit ("Радиус сердцевины 4 мкм").
     void moveTo(int position);
     int minimum() const { return minimum_; }
     int maximum() const { return maximum_; }

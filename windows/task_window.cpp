@@ -5,6 +5,7 @@
 #include "models/loss_curve.h"
 #include "output/graph_source.h"
 #include "tasks/curve_reader.h"
+#include "toolkit/announcement.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/guard.h"
@@ -170,10 +171,36 @@ void TaskWindow::insertReport(const tasks::Lines& lines) {
     Memo1.insertAtTop(texts);
 }
 
+void TaskWindow::announceReset(std::initializer_list<const QLineEdit*> fields) {
+    QStringList texts;
+    for (const QLineEdit* field : fields)
+        texts << field->accessibleName() + ' ' + field->text();
+    announce(this, "Поля сброшены: " + texts.join(", "));
+}
+
+namespace {
+
+// What a screen reader says where a pick silently computes nothing.
+QString refusalText(tasks::Refusal refusal) {
+    switch (refusal) {
+    case tasks::Refusal::None:
+        break;
+    case tasks::Refusal::ZeroAttenuationOrRadius:
+        return "Затухание или радиус 0: результат не рассчитан";
+    case tasks::Refusal::NoFibreKind:
+        return "Вид волокна не выбран: результат не рассчитан";
+    }
+    return {};
+}
+
+} // namespace
+
 const std::string* TaskWindow::pickedResult(const tasks::PickOutcome& outcome,
                                             QPushButton* saveButton) {
-    if (outcome.refusal != tasks::Refusal::None)
+    if (outcome.refusal != tasks::Refusal::None) {
+        announce(this, refusalText(outcome.refusal));
         return nullptr;
+    }
     if (outcome.showsSaveButton)
         saveButton->show();
     if (outcome.error) {

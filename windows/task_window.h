@@ -24,6 +24,7 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -135,6 +136,9 @@ protected:
     void exitWindow();
     void runHelpCommand();
     void requestGraph(const tasks::CurveSource& source);
+    // Fields a run reset to their initial texts, which the window shows without a word, are
+    // announced: "Поля сброшены: Радиус сердцевины 3, Смещение 0".
+    void announceReset(std::initializer_list<const QLineEdit*> fields);
     // A run's notice: the fibre kind notice or the warning box.
     void showNotice(tasks::Notice notice);
     // The error box of a run stopped by an error.

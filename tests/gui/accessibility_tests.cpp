@@ -28,8 +28,10 @@
 #include <QComboBox>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -463,19 +465,218 @@ TEST(Accessibility, ACommandAnnouncesWhatItWrote) {
     EXPECT_EQ(lastAnnouncement(&radial).toStdString(), "k 0.64");
     QTest::mouseClick(radial.Button1, Qt::LeftButton);
     QApplication::processEvents();
+    // Spoken with six significant digits, rounded by hand; the labels keep every digit.
     EXPECT_EQ(lastAnnouncement(&radial).toStdString(),
-              "Коэффициент эффективности совмещения 0,573333333333333. "
-              "Затухание 2,41592807812113 дБ");
+              "Коэффициент эффективности совмещения 0,573333. "
+              "Затухание 2,41593 дБ");
+    EXPECT_EQ(radial.Label11->text().toStdString(), "2,41592807812113");
 
     TForm9& parameter = *session.forms.Form9;
     gui_test::pickFromList(parameter.ComboBox1, 0);
     gui_test::pickFromList(parameter.ComboBox2, 1);
     QApplication::processEvents();
-    EXPECT_EQ(lastAnnouncement(&parameter).toStdString(), "Смещение 0,96408639972993 мкм");
+    EXPECT_EQ(lastAnnouncement(&parameter).toStdString(), "Смещение 0,964086 мкм");
     // What the user types into a result field is not announced.
     gui_test::typeInto(parameter.Edit2, "7");
     QApplication::processEvents();
-    EXPECT_EQ(lastAnnouncement(&parameter).toStdString(), "Смещение 0,96408639972993 мкм");
+    EXPECT_EQ(lastAnnouncement(&parameter).toStdString(), "Смещение 0,964086 мкм");
+}
+
+// What a window does without a word on screen (nothing opened, fields reset, a pick refused, an
+// empty or held curve, a step of a spin button) is announced once.
+struct OutcomeCase {
+    std::string name;
+    std::function<QWidget*(Forms&)> act; // does it, and gives the window that announces
+    std::string expect;
+};
+
+std::string nameOfOutcome(const testing::TestParamInfo<OutcomeCase>& info) {
+    return info.param.name;
+}
+
+class SilentOutcomes : public testing::TestWithParam<OutcomeCase> {};
+
+TEST_P(SilentOutcomes, AreAnnounced) {
+    Session session;
+    QWidget* window = GetParam().act(session.forms);
+    QApplication::processEvents();
+    EXPECT_EQ(lastAnnouncement(window).toStdString(), GetParam().expect);
+}
+
+const std::string firstKind =
+    "Со ступенчатым профилемпоказателя преломления и однородным возбуждением мод";
+
+const OutcomeCase outcomeCases[] = {
+    {.name = "main_ok_with_nothing_chosen",
+     .act =
+         [](Forms& f) {
+             QTest::mouseClick(f.Form1->BitBtn1, Qt::LeftButton);
+             return f.Form1.get();
+         },
+     .expect = "Выберите вид аттенюатора и тип задачи"},
+    {.name = "main_ok_without_a_task_type",
+     .act =
+         [](Forms& f) {
+             f.Form1->ComboBox1->setCurrentIndex(0);
+             QTest::mouseClick(f.Form1->BitBtn1, Qt::LeftButton);
+             return f.Form1.get();
+         },
+     .expect = "Выберите тип задачи"},
+    {.name = "main_ok_without_a_kind",
+     .act =
+         [](Forms& f) {
+             f.Form1->RadioButton1->setChecked(true);
+             QTest::mouseClick(f.Form1->BitBtn1, Qt::LeftButton);
+             return f.Form1.get();
+         },
+     .expect = "Выберите вид аттенюатора"},
+    {.name = "radial_fields_reset",
+     .act =
+         [](Forms& f) {
+             f.Form2->Edit1->setText("0");
+             f.Form2->Edit2->setText("7");
+             QTest::mouseClick(f.Form2->Button1, Qt::LeftButton);
+             return f.Form2.get();
+         },
+     .expect = "Поля сброшены: Радиус сердцевины 3, Смещение 0"},
+    {.name = "gap_fields_reset",
+     .act =
+         [](Forms& f) {
+             f.Form3->Edit4->setText("03");
+             QTest::mouseClick(f.Form3->Button1, Qt::LeftButton);
+             return f.Form3.get();
+         },
+     .expect = "Поля сброшены: Показатель преломления среды 1, Показатель преломления "
+               "сердцевины 2, Расстояние между торцами волоконных световодов 0, Радиус "
+               "сердцевины 3, Показатель преломления оболочки 1"},
+    {.name = "spin_step_speaks_the_new_value",
+     .act =
+         [](Forms& f) {
+             QTest::mouseClick(f.Form2->UpDown1->upButton(), Qt::LeftButton);
+             return f.Form2.get();
+         },
+     .expect = "Радиус сердцевины 4 мкм"},
+    {.name = "spin_step_by_key_in_the_field",
+     .act =
+         [](Forms& f) {
+             QTest::keyClick(f.Form8->Edit1, Qt::Key_Up);
+             return f.Form8.get();
+         },
+     .expect = "Угол рассогласования 1"},
+    {.name = "radius_without_a_kind",
+     .act =
+         [](Forms& f) {
+             gui_test::pickFromList(f.Form9->ComboBox2, 1);
+             return f.Form9.get();
+         },
+     .expect = "Вид волокна не выбран: результат не рассчитан"},
+    {.name = "radius_with_attenuation_0",
+     .act =
+         [](Forms& f) {
+             f.Form10->Edit1->setText("0");
+             gui_test::pickFromList(f.Form10->ComboBox1, 1);
+             gui_test::pickFromList(f.Form10->ComboBox2, 1);
+             return f.Form10.get();
+         },
+     .expect = "Затухание или радиус 0: результат не рассчитан"},
+    {.name = "typed_radius_not_in_the_list",
+     .act =
+         [](Forms& f) {
+             gui_test::pickFromList(f.Form9->ComboBox1, 0);
+             // Typed as a user types, a key a turn of the event loop.
+             for (const char* digit : {"9", "9"}) {
+                 QTest::keyClicks(f.Form9->ComboBox2->lineEdit(), digit);
+                 QApplication::processEvents();
+             }
+             return f.Form9.get();
+         },
+     .expect = "Радиус сердцевины 99: нет в списке, ничего не выбрано"},
+    {.name = "graph_without_a_kind",
+     .act =
+         [](Forms& f) {
+             QTest::mouseClick(f.Form2->Button2, Qt::LeftButton);
+             return f.Form4.get();
+         },
+     .expect = "График пуст: у кривой нет ни одной точки"},
+    {.name = "curve_held",
+     .act =
+         [](Forms& f) {
+             gui_test::pickFromList(f.Form2->ComboBox1, 0);
+             QTest::mouseClick(f.Form2->Button2, Qt::LeftButton);
+             f.Form4->holdCurveItem->trigger();
+             return f.Form4.get();
+         },
+     .expect = "Кривая закреплена: a = 3 мкм, " + firstKind},
+    {.name = "points_copied",
+     .act =
+         [](Forms& f) {
+             QTest::mouseClick(f.Form8->Button2, Qt::LeftButton);
+             f.Form4->copyDataItem->trigger();
+             return f.Form4.get();
+         },
+     .expect = "Данные скопированы: точек 91"},
+    {.name = "zoomed_back_to_the_whole_curve",
+     .act =
+         [](Forms& f) {
+             QTest::mouseClick(f.Form8->Button2, Qt::LeftButton);
+             QTest::keyClick(f.Form4->Chart1, Qt::Key_Plus);
+             QTest::keyClick(f.Form4->Chart1, Qt::Key_Home);
+             return f.Form4.get();
+         },
+     .expect = "Вид: вся кривая"},
+    {.name = "about_reads_its_inscription",
+     .act =
+         [](Forms& f) {
+             f.Form7->hide();
+             f.Form7->show();
+             return f.Form7.get();
+         },
+     .expect = "Версия 1.0 © 2026"},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, SilentOutcomes, testing::ValuesIn(outcomeCases),
+                         nameOfOutcome);
+
+// A zoom announces the ranges it shows: the angular curve spans 0 to 90 degrees, "+" keeps the
+// middle, 45, and shows 0,8 of the span.
+TEST(Accessibility, AZoomAnnouncesTheRangesInView) {
+    Session session;
+    QTest::mouseClick(session.forms.Form8->Button2, Qt::LeftButton);
+    QTest::keyClick(session.forms.Form4->Chart1, Qt::Key_Plus);
+    QApplication::processEvents();
+    const QString said = lastAnnouncement(session.forms.Form4.get());
+    EXPECT_TRUE(said.startsWith("Вид: Угол рассогласования, градусы, от ")) << said.toStdString();
+    EXPECT_TRUE(said.contains("; Затухание, дБ, от ")) << said.toStdString();
+    EXPECT_FALSE(said.contains('E')) << said.toStdString();
+}
+
+// Captions are the labels of their controls, so that a reader does not read them once more
+// among a window's loose texts; the intro's four lines read as one text.
+TEST(Accessibility, CaptionsLabelTheirControlsAndTheIntroReadsAsOneText) {
+    Session session;
+    const auto labelled = [](QWidget* caption) {
+        QList<QObject*> objects;
+        for (const auto& [target, relation] :
+             QAccessible::queryAccessibleInterface(caption)->relations(QAccessible::Labelled))
+            objects << target->object();
+        return objects;
+    };
+    EXPECT_EQ(labelled(session.forms.Form2->Label7), QList<QObject*>{session.forms.Form2->Edit1});
+    EXPECT_EQ(labelled(session.forms.Form2->Label4), QList<QObject*>{session.forms.Form2->Image3});
+    EXPECT_EQ(labelled(session.forms.Form3->Label2), QList<QObject*>{session.forms.Form3->Edit1});
+
+    TForm6& intro = *session.forms.Form6;
+    QAccessibleInterface* first = QAccessible::queryAccessibleInterface(intro.Label1);
+    const QString sentence = "Программа предназначена для расчета потерь, возникающих в "
+                             "оптических соединителях (аттенюаторах).";
+    EXPECT_EQ(first->text(QAccessible::Name), sentence);
+    EXPECT_EQ(first->textInterface()->text(0, first->textInterface()->characterCount()), sentence);
+    std::vector<QObject*> shown;
+    for (QAccessibleInterface* node : treeOf(&intro))
+        shown.push_back(node->object());
+    for (QObject* within :
+         std::initializer_list<QObject*>{intro.Label2, intro.Label3, intro.Label4})
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), within), 0);
 }
 
 TEST(Accessibility, ASpinButtonStepsThroughItsActionsWithinItsRange) {

@@ -378,11 +378,20 @@ TEST_P(Shell, TheFibreKindNoticeIsLeftOnlyByItsOk) {
     }
 }
 
+// About, which only informs, closes on Escape and on Enter as on its OK.
+TEST_P(Shell, AboutClosesOnEscapeAndOnEnter) {
+    Forms forms(numbers());
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        forms.Form7->show();
+        QTest::keyClick(forms.Form7.get(), key);
+        EXPECT_FALSE(forms.Form7->isVisible()) << QKeySequence(key).toString().toStdString();
+    }
+}
+
 TEST_P(Shell, EscapeDoesNotCloseAForm) {
     Forms forms(numbers());
     for (QWidget* window :
-         {static_cast<QWidget*>(forms.Form6.get()), static_cast<QWidget*>(forms.Form1.get()),
-          static_cast<QWidget*>(forms.Form7.get())}) {
+         {static_cast<QWidget*>(forms.Form6.get()), static_cast<QWidget*>(forms.Form1.get())}) {
         SCOPED_TRACE(window->objectName().toStdString());
         window->show();
         QTest::keyClick(window, Qt::Key_Escape);

@@ -13,6 +13,7 @@
 #include "tests/support/gui_actions.h"
 #include "tests/support/modal.h"
 #include "tests/support/report_file.h"
+#include "toolkit/announcement.h"
 #include "toolkit/completing_combo_box.h"
 #include "toolkit/dialogs.h"
 #include "windows/calculation/Unit2.h"
@@ -373,6 +374,36 @@ TEST_F(KeyboardOnly, EscapeLeavesTheMenuBarForTheControlThatHadTheFocus) {
     EXPECT_EQ(QApplication::focusWidget(), window.Edit2);
     EXPECT_EQ(window.menuBar()->activeAction(), nullptr);
     EXPECT_TRUE(window.isVisible());
+}
+
+// Moving along the menu bar never hands the focus back to the field between two menus, which a
+// screen reader would read instead of the menu; the next menu's name is announced. An item run
+// from a menu gives the focus back to the field.
+TEST_F(KeyboardOnly, RightAndLeftInTheMenusKeepTheFocusInTheMenuBarAndNameTheMenu) {
+    TForm2& window = *forms.Form2;
+    window.show();
+    activate(&window);
+    tabTo(window.Edit2);
+    QWidget* focusBetweenMenus = nullptr;
+    QObject::connect(window.N1, &QMenu::aboutToShow, &window,
+                     [&] { focusBetweenMenus = window.focusWidget(); });
+    press(Qt::Key_F10);
+    press(Qt::Key_Right);
+    ASSERT_EQ(QApplication::activePopupWidget(), window.N2);
+    QApplication::processEvents();
+    EXPECT_EQ(toolkit::lastAnnouncement(&window).toStdString(), "Опции");
+    press(Qt::Key_Left);
+    ASSERT_EQ(QApplication::activePopupWidget(), window.N1);
+    EXPECT_EQ(focusBetweenMenus, window.menuBar());
+    EXPECT_EQ(window.focusWidget(), window.menuBar());
+    press(Qt::Key_Escape);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), window.Edit2);
+
+    runFromMenu(window.N11); // "Показать график" of "Опции"
+    QApplication::processEvents();
+    activate(&window);
+    EXPECT_EQ(window.focusWidget(), window.Edit2);
 }
 
 struct HelpCase {

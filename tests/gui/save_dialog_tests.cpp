@@ -10,8 +10,10 @@
 #include "tests/support/gui_actions.h"
 #include "tests/support/modal.h"
 #include "tests/support/system_texts.h"
+#include "toolkit/announcement.h"
 #include "windows/calculation/Unit2.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
@@ -156,6 +158,58 @@ TEST_F(SaveDialog, OneSaveWritesTheGraphAndTheReportIntoTheChosenFolder) {
     EXPECT_FALSE(dialog.isArmed(SaveTarget::RadialReport));
     EXPECT_EQ(dialog.Edit2->text(), "Отчет_1"); // hidden, its text kept
     EXPECT_FALSE(dialog.isVisible());
+}
+
+// A screen reader hears what a save wrote, which the dialog shows by closing alone.
+TEST_F(SaveDialog, ASaveAnnouncesTheFilesItWrote) {
+    nameAndSave("r");
+    QApplication::processEvents();
+    EXPECT_EQ(toolkit::lastAnnouncement(&dialog).toStdString(), "Файл r.txt записан");
+    computeAndShowGraph();
+    nameAndSave("r2");
+    QApplication::processEvents();
+    EXPECT_EQ(toolkit::lastAnnouncement(&dialog).toStdString(), "Файлы .bmp, r2.txt записаны");
+}
+
+// Each row of the folder list reads as its name and its kind, and nothing else: the list has a
+// row per entry and no cells beyond them. Opening a folder, and going up, is announced.
+TEST_F(SaveDialog, TheFolderListReadsEachRowByNameAndKindAndTellsTheFolderReached) {
+    ASSERT_TRUE(QDir(desktop.path()).mkpath("Отчеты"));
+    ASSERT_TRUE(QDir(desktop.path()).mkpath("Черновики"));
+    QFile note(inDesktop("заметки.txt"));
+    ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+    note.close();
+    dialog.show();
+    toolkit::ShellListView& list = *dialog.ShellListView1;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.model()->rowCount(list.rootIndex()) == 3; }));
+    QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(&list);
+    ASSERT_NE(rows, nullptr);
+    QStringList read;
+    ASSERT_EQ(rows->childCount(), 3);
+    for (int index = 0; index < rows->childCount(); ++index) {
+        QAccessibleInterface* row = rows->child(index);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->role(), QAccessible::ListItem);
+        read << row->text(QAccessible::Name);
+    }
+    read.sort();
+    EXPECT_EQ(read, QStringList({"Отчеты, папка", "Черновики, папка", "заметки.txt, файл"}));
+    EXPECT_EQ(list.model()->columnCount(list.rootIndex()), 1);
+
+    list.setFocus();
+    for (int row = 0; row < 3; ++row) {
+        const QModelIndex entry = list.model()->index(row, 0, list.rootIndex());
+        if (entry.data().toString() == "Черновики")
+            list.setCurrentIndex(entry);
+    }
+    QTest::keyClick(&list, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.ShellComboBox1->folderPath(), inDesktop("Черновики"));
+    EXPECT_EQ(toolkit::lastAnnouncement(&dialog).toStdString(), "Папка Черновики");
+    QTest::keyClick(&list, Qt::Key_Backspace);
+    QApplication::processEvents();
+    EXPECT_EQ(toolkit::lastAnnouncement(&dialog).toStdString(), "Папка Рабочий стол");
+    dialog.hide();
 }
 
 TEST_F(SaveDialog, SavingTheSameReportAgainWritesOnlyTheNewerLines) {

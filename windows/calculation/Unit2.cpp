@@ -57,6 +57,9 @@ TForm2::TForm2(TaskServices& services)
     nameByCaption(Label9, Label8);
     nameByCaption(Label11, Label10, Label14);
     describeByLegend(Image3, {Label4->text(), Label5->text()});
+    // The legend labels the drawing, for a screen reader as for the eye.
+    Label4->setBuddy(Image3);
+    Label5->setBuddy(Image3);
 
     setTabSequence({Edit1, Edit2, Button1, Button2, ComboBox1});
 
@@ -128,8 +131,10 @@ void TForm2::Button1Click() {
                                  separator());
     if (outcome.error)
         return showError(*outcome.error);
-    if (outcome.reset)
+    if (outcome.reset) {
         showFields(radial::fields, *outcome.reset);
+        announceReset({Edit1, Edit2});
+    }
     showNotice(outcome.notice);
     if (outcome.shown) {
         Label9->setCaption(fromUtf8(outcome.shown->efficiency));

@@ -61,6 +61,9 @@ TForm3::TForm3(TaskServices& services)
     nameByCaption(ComboBox1, Label1);
     nameByCaption(Label7, Label6, Label10);
     describeByLegend(Image3, {Label12->text(), Label13->text()});
+    // The legend labels the drawing, for a screen reader as for the eye.
+    Label12->setBuddy(Image3);
+    Label13->setBuddy(Image3);
 
     setTabSequence({Edit1, Edit2, Edit3, Edit4, Button1, Button2, ComboBox1, Edit5});
 
@@ -118,8 +121,10 @@ void TForm3::Button1Click() {
                               separator());
     if (outcome.error)
         return showError(*outcome.error);
-    if (outcome.reset)
+    if (outcome.reset) {
         showFields(gap::fields, *outcome.reset);
+        announceReset({Edit1, Edit2, Edit3, Edit4, Edit5});
+    }
     showNotice(outcome.notice);
     if (outcome.shown)
         Label7->setCaption(fromUtf8(*outcome.shown));

@@ -53,6 +53,8 @@ TForm8::TForm8(TaskServices& services)
     const QString theta = "θ";
     describePicture(Image4, theta);
     describeByLegend(Image3, {theta + Label8->text()});
+    // The legend labels the drawing, for a screen reader as for the eye.
+    Label8->setBuddy(Image3);
 
     setTabSequence({Edit1, Button1, Button2, Edit2, Edit3, Edit4});
 
