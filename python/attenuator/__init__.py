@@ -22,7 +22,7 @@ Inverse problems: radial_offset, gap_distance, tilt_angle.
 Loss curves, as the graph window draws them: radial_curve, gap_multimode_curve,
 gap_single_mode_curve, angular_curve.
 The single-mode joint (Gaussian mode fields, Marcuse 1977): joint, joint_solve,
-joint_spectrum.
+joint_spectrum, and its spread over tolerances: spread.
 Texts: format.
 """
 
@@ -46,6 +46,8 @@ __all__ = [
     "joint",
     "joint_solve",
     "joint_spectrum",
+    "Spread",
+    "spread",
     "format",
 ]
 
@@ -313,6 +315,60 @@ def joint_spectrum(*, mfd=None, mfd2=None, core_radius=None, na=None, medium=1, 
         raise ModelError(fault, ())
     _stops_at_error(errors)
     return wavelengths, attenuations
+
+
+class Spread:
+    """The spread of a joint's attenuation over random matings (spread()).
+
+    samples: the number of matings; mean, standard_deviation (n - 1), median, quartile1,
+    quartile3, percentile97 (nearest rank), minimum, maximum: dB; grade: the IEC 61755-1
+    random-mating grade, "B", "C", "D" or "ниже D"; histogram: (edges in dB, counts), a bin
+    from each edge to the next. A refused spread has nan statistics, no grade (None), an empty
+    histogram, and error, its message (None otherwise).
+    """
+
+    _STATISTICS = ("mean", "standard_deviation", "median", "quartile1", "quartile3",
+                   "percentile97", "minimum", "maximum")
+
+    def __init__(self, result):
+        self.error = result.get("fault")
+        self.samples = result.get("samples", 0)
+        for name in self._STATISTICS:
+            setattr(self, name, result.get(name, _np.nan))
+        self.grade = result.get("grade")
+        self.histogram = (result.get("edges", _np.empty(0)),
+                          result.get("counts", _np.empty(0, dtype=_np.uint64)))
+
+    def __repr__(self):
+        if self.error is not None:
+            return f"Spread(error={self.error!r})"
+        shown = ", ".join(f"{name}={getattr(self, name):.4f}" for name in self._STATISTICS)
+        return f"Spread(samples={self.samples}, {shown}, grade={self.grade!r})"
+
+
+def spread(*, wavelength=1550, mfd=None, mfd2=None, core_radius=None, na=None, medium=1,
+           offset=0, gap=0, tilt=0, fresnel=None, sigma_offset=0, sigma_tilt=0, sigma_gap=0,
+           sigma_mfd=0, samples=1_000_000, seed=1, threads=None, bin_width=None, errors="nan"):
+    """The spread of the single-mode joint's attenuation over tolerances: a Spread.
+
+    The nominal joint as for joint() (numbers, not arrays); the standard deviations of each
+    fibre's core offset per axis (sigma_offset, µm) and tilt per axis (sigma_tilt, degrees), of
+    the gap (sigma_gap, µm; a gap below 0 counts as 0) and of each fibre's MFD (sigma_mfd, µm);
+    samples: random matings, 1 to 100000000; seed: the same seed gives the same statistics on
+    any number of threads (threads: None, every usable processor); bin_width: the histogram's,
+    dB (None: chosen from the data). Runs with the interpreter's lock released.
+    """
+    numbers, fibres, with_fresnel = _joint_arguments(
+        wavelength, mfd, mfd2, core_radius, na, medium, offset, gap, tilt, fresnel)
+    stop = _stops_at_error(errors)
+    result = Spread(_attenuator.joint_spread(
+        [float(number) for number in numbers],
+        [float(sigma_offset), float(sigma_tilt), float(sigma_gap), float(sigma_mfd),
+         float(samples), float(seed)],
+        fibres, with_fresnel, threads, bin_width))
+    if result.error is not None and stop:
+        raise ModelError(result.error, ())
+    return result
 
 
 def format(x, separator="."):

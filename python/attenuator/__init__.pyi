@@ -178,3 +178,40 @@ def joint_spectrum(
     fresnel: _Scalar | None = ...,
     errors: _Errors = ...,
 ) -> _Curve: ...
+
+class Spread:
+    error: str | None
+    samples: int
+    mean: float
+    standard_deviation: float
+    median: float
+    quartile1: float
+    quartile3: float
+    percentile97: float
+    minimum: float
+    maximum: float
+    grade: str | None
+    histogram: tuple[_Array, npt.NDArray[np.uint64]]
+
+def spread(
+    *,
+    wavelength: _Scalar = ...,
+    mfd: _Scalar | None = ...,
+    mfd2: _Scalar | None = ...,
+    core_radius: _Scalar | None = ...,
+    na: _Scalar | None = ...,
+    medium: _Scalar = ...,
+    offset: _Scalar = ...,
+    gap: _Scalar = ...,
+    tilt: _Scalar = ...,
+    fresnel: _Scalar | None = ...,
+    sigma_offset: _Scalar = ...,
+    sigma_tilt: _Scalar = ...,
+    sigma_gap: _Scalar = ...,
+    sigma_mfd: _Scalar = ...,
+    samples: int = ...,
+    seed: int = ...,
+    threads: int | None = ...,
+    bin_width: _Scalar | None = ...,
+    errors: _Errors = ...,
+) -> Spread: ...

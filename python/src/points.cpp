@@ -13,6 +13,7 @@
 #include "tasks/joint_task.h"
 #include "tasks/messages.h"
 #include "tasks/parameter_runs.h"
+#include "tasks/spread_task.h"
 #include "tasks/task_catalogue.h"
 
 #include <charconv>
@@ -386,6 +387,29 @@ Spectrum jointSpectrum(const JointValues& values, JointFibres fibres) {
         static_cast<void>(tasks::jointSpectrumLines(jointTexts(values, fibres), separator));
     });
     return spectrum;
+}
+
+SpreadSummary jointSpreadSummary(const SpreadValues& values, JointFibres fibres) {
+    const tasks::SpreadFieldTexts fields{.joint = jointTexts(values.joint, fibres),
+                                         .sigmaOffset = fieldText(values.sigmaOffset),
+                                         .sigmaTilt = fieldText(values.sigmaTilt),
+                                         .sigmaGap = fieldText(values.sigmaGap),
+                                         .sigmaMfd = fieldText(values.sigmaMfd),
+                                         .samples = fieldText(values.samples),
+                                         .seed = fieldText(values.seed)};
+    const tasks::SpreadRunTexts run{
+        .threads = values.threads ? fieldText(*values.threads) : std::string(),
+        .binWidth = values.binWidth ? fieldText(*values.binWidth) : std::string()};
+    SpreadSummary summary;
+    try {
+        tasks::SpreadResult result =
+            tasks::spreadRun(fields, tasks::readSpread(fields, run, separator), separator);
+        summary.outcome = std::move(result.outcome);
+        summary.grade = std::move(result.grade);
+    } catch (const core::CommandError& error) {
+        summary.fault = tasks::errorBoxText(error.message());
+    }
+    return summary;
 }
 
 Curve radialCurve(double radius, int kind) {

@@ -8,6 +8,8 @@
 // window refuses silently). Points a window computes go straight to the model; the others run
 // the window's task on the field texts, so every refusal is the task's own.
 
+#include "models/spread_run.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,6 +67,27 @@ enum class JointUnknown { Offset, Gap, Tilt };
 // The offset or gap (µm) or tilt (degrees) that gives the attenuation (dB), the rest fixed.
 Refusal jointSolvePoint(double attenuation, const JointValues& values, JointFibres fibres,
                         JointUnknown unknown, double& solved);
+
+// The spread of the joint over tolerances (standard deviations: each fibre's offset and tilt
+// per axis in µm and degrees, the gap in µm, each fibre's MFD in µm), as the spread task runs it.
+struct SpreadValues {
+    JointValues joint;
+    double sigmaOffset;
+    double sigmaTilt;
+    double sigmaGap;
+    double sigmaMfd;
+    double samples;
+    double seed;
+    std::optional<double> threads;  // all usable processors
+    std::optional<double> binWidth; // dB; chosen from the data
+};
+
+struct SpreadSummary {
+    models::SpreadOutcome outcome;
+    std::string grade; // "B", "C", "D" or "ниже D"
+    Refusal fault;
+};
+SpreadSummary jointSpreadSummary(const SpreadValues& values, JointFibres fibres);
 
 // The joint's attenuation at the spectrum's wavelengths (the joint's own is not used).
 struct Spectrum {

@@ -434,3 +434,53 @@ def test_the_windows_form_is_format_with_its_separator(name, separator, cli, poi
              if not math.isnan(value)]
     assert run.stdout.splitlines() == shown
     assert len(shown) > 100
+
+
+SPREADS = [
+    dict(mfd=10.4, gap=10, sigma_offset=0.3, sigma_gap=1, samples=20000),
+    dict(sigma_offset=0.5, sigma_tilt=0.2, samples=20000, seed=7),
+    dict(core_radius=4.1, na=0.12, wavelength=1310, sigma_mfd=0.4, samples=20000),
+    dict(mfd=9.2, mfd2=10.4, offset=1, tilt=0.3, fresnel=1.468, gap=5, sigma_offset=0.2,
+         sigma_gap=2, samples=30001, seed=123456789),
+    dict(mfd=10.4, sigma_offset=1.5, samples=5000, bin_width=0.05),
+    dict(mfd=10.4, samples=1),
+    dict(mfd=10.4, sigma_offset=-1, samples=100),
+    dict(mfd=10.4, sigma_offset=0.3, samples=0),
+    dict(mfd=10.4, sigma_offset=0.3, samples=2.5),
+    dict(mfd=10.4, sigma_gap=math.nan, samples=100),
+]
+
+def spread_line(arguments):
+    """The command line of a spread; the bin width goes with --histogram alone."""
+    options = [(name.replace("_", "-"), value) for name, value in arguments.items()
+               if name != "bin_width"]
+    return command("spread", options)
+
+
+@pytest.mark.parametrize("arguments", SPREADS, ids=lambda arguments: ", ".join(
+    f"{name}={value}" for name, value in arguments.items()))
+def test_spread_as_the_command_line_gives_it(cli, arguments):
+    line = spread_line(arguments)
+    run = lambda extra: subprocess.run([cli, *line.split(), *extra], capture_output=True,
+                                       text=True, check=False)
+    bin_width = [f"--bin={arguments['bin_width']}"] if "bin_width" in arguments else []
+    values, report, histogram = (run(["--value", "--precision", "full"]), run([]),
+                                 run(["--histogram", "--precision", "full", *bin_width]))
+    result = attenuator.spread(**arguments)
+    if values.returncode != 0:
+        assert result.error == values.stderr.strip()
+        assert math.isnan(result.mean) and result.grade is None
+        with pytest.raises(attenuator.ModelError):
+            attenuator.spread(**arguments, errors="raise")
+        return
+    assert result.error is None
+    shown = [float(text) for text in values.stdout.split("\t")]
+    assert shown == [result.mean, result.standard_deviation, result.median, result.percentile97,
+                     result.maximum]
+    assert f"Класс по IEC 61755-1: {result.grade}" in report.stdout.splitlines()
+    assert f"Сопряжений: {result.samples}" in report.stdout.splitlines()
+    edges, counts = result.histogram
+    rows = [line.split("\t") for line in histogram.stdout.splitlines()]
+    assert [int(row[2]) for row in rows] == counts.tolist()
+    assert [float(row[0]) for row in rows] == edges[:-1].tolist()
+    assert [float(row[1]) for row in rows] == edges[1:].tolist()
