@@ -250,7 +250,12 @@ void TForm4::exportChart() {
     for (;;) {
         ExportDialog dialog(this, "Экспорт", exportFolder);
         dialog.setObjectName("ExportDialog");
+#ifndef Q_OS_WIN
+        // Windows' own dialog gives a typed name the chosen type's suffix (its default
+        // extension follows the type) before it asks about replacing; elsewhere Qt's does so
+        // in accept(), and the desktop's may not.
         dialog.setOption(QFileDialog::DontUseNativeDialog);
+#endif
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         QStringList filters;
         for (const ExportChoice& choice : exportChoices)
@@ -260,6 +265,8 @@ void TForm4::exportChart() {
             dialog.selectNameFilter(typeFilter);
             dialog.selectFile(typed);
         }
+        dialog.setDefaultSuffix(
+            QString::fromUtf8(choiceOfFilter(dialog.selectedNameFilter()).suffix));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return;
         QString path = dialog.selectedFiles().front();

@@ -461,6 +461,27 @@ void answerExport(ModalWatcher& watcher, const QString& path, const QString& fil
     });
 }
 
+// On Windows the system's own dialog (Explorer's places, the user's locale), which gives a typed
+// name the chosen type's suffix itself; elsewhere Qt's, which does so when accepted.
+TEST_P(GraphInstrument, TheExportDialogIsTheSystemsOnWindows) {
+    bool native = false;
+    QString suffix;
+    watcher.setAnswer("ExportDialog", [&](QWidget& modal) {
+        auto& dialog = static_cast<QFileDialog&>(modal);
+        native = !dialog.testOption(QFileDialog::DontUseNativeDialog);
+        suffix = dialog.defaultSuffix();
+        dialog.reject();
+    });
+    graph.exportItem->trigger();
+    ASSERT_EQ(watcher.seenNames(), QStringList{"ExportDialog"});
+#ifdef _WIN32
+    EXPECT_TRUE(native);
+#else
+    EXPECT_FALSE(native);
+#endif
+    EXPECT_EQ(suffix, "png");
+}
+
 TEST_P(GraphInstrument, TheExportedCsvHoldsEveryPointWithAByteOrderMark) {
     const bool comma = QString::fromUtf8(GetParam().separator) == ",";
     answerExport(watcher, desktop.filePath("данные"), chart_export::spreadsheetCsvFilter);
