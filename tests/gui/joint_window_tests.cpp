@@ -5,6 +5,7 @@
 #include "app/Unit1.h"
 #include "app/forms.h"
 #include "output/Unit4.h"
+#include "tests/support/file_contents.h"
 #include "tests/support/gui_actions.h"
 #include "tests/support/modal.h"
 #include "tests/support/window_session.h"
@@ -24,9 +25,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -164,8 +162,8 @@ TEST_P(JointWindowTest, ItsReportIsSavedThroughItsOwnDialogAsAReportFile) {
     click(window.calculateButton);
     window.saveItem->trigger();
     EXPECT_EQ(session.watcher.seenNames(), QStringList({"JointReportDialog"}));
-    std::ifstream file(path.toStdString(), std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    // Read through Qt: a narrow std::ifstream cannot name a Cyrillic file on Windows.
+    const std::string bytes = gui_test::contents(path).toStdString();
     // "Одномодовое соединение" in Windows-1251, then CR LF.
     EXPECT_TRUE(bytes.starts_with("\xCE\xE4\xED\xEE\xEC\xEE\xE4\xEE\xE2\xEE\xE5 "
                                   "\xF1\xEE\xE5\xE4\xE8\xED\xE5\xED\xE8\xE5\r\n"));
