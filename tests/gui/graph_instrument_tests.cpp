@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -764,8 +765,10 @@ TEST(ChartExport, AFileThatCannotBeCreatedRaisesTheSaveDialogsError) {
         chart_export::writeFile(path, chart_export::FileType::Csv, *forms.Form4->Chart1, 1);
         FAIL() << "no error";
     } catch (const std::exception& error) {
-        EXPECT_TRUE(QString::fromUtf8(error.what())
-                        .startsWith("Cannot create file \"/nonexistent-folder/data.csv\". "))
+        // The path as the system writes it: with "\\" on Windows.
+        EXPECT_TRUE(
+            QString::fromUtf8(error.what())
+                .startsWith("Cannot create file \"" + QDir::toNativeSeparators(path) + "\". "))
             << error.what();
     }
 }

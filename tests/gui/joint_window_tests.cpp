@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -24,9 +25,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -164,8 +162,10 @@ TEST_P(JointWindowTest, ItsReportIsSavedThroughItsOwnDialogAsAReportFile) {
     click(window.calculateButton);
     window.saveItem->trigger();
     EXPECT_EQ(session.watcher.seenNames(), QStringList({"JointReportDialog"}));
-    std::ifstream file(path.toStdString(), std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    // Read through Qt: a Cyrillic name is no narrow path on Windows.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    const std::string bytes = file.readAll().toStdString();
     // "Одномодовое соединение" in Windows-1251, then CR LF.
     EXPECT_TRUE(bytes.starts_with("\xCE\xE4\xED\xEE\xEC\xEE\xE4\xEE\xE2\xEE\xE5 "
                                   "\xF1\xEE\xE5\xE4\xE8\xED\xE5\xED\xE8\xE5\r\n"));
