@@ -4,6 +4,7 @@
 
 #include "chart/chart.h"
 #include "chart/chart_summary.h"
+#include "toolkit/spoken_number.h"
 #include "toolkit/text_showing_accessible.h"
 
 #include <QAccessible>
@@ -65,8 +66,12 @@ private:
             y.lowest = range->lowestY;
             y.highest = range->highestY;
         }
-        return QString::fromStdString(chartSummary(names, x, abscissaDecimals(shown), y, count,
-                                                   chart()->decimalSeparator().toStdString()));
+        // Written as the windows write values; spoken without E-notation, counts exact.
+        const QString separator = chart()->decimalSeparator();
+        return spokenENotation(
+            QString::fromStdString(
+                chartSummary(names, x, abscissaDecimals(shown), y, count, separator.toStdString())),
+            separator.isEmpty() ? QChar('.') : separator.front());
     }
 };
 

@@ -34,6 +34,14 @@ constexpr std::string_view environmentNote =
     "из LC_ALL, LC_NUMERIC и LANG (локаль должна быть установлена, locale -a), как в окнах "
     "программы; разделитель, отличный от «.» и «,», заменяется на «.». Параметр --separator "
     "задаёт его явно. Машинная форма от локали не зависит.";
+constexpr std::string_view windowsNote =
+    "В Windows консоль показывает текст при любой её кодовой странице. Вывод в файл или канал "
+    "— в UTF-8: в cmd его читают после chcp 65001 (type ФАЙЛ, attenuator-cli --help | more), в "
+    "PowerShell — после [Console]::OutputEncoding = [Text.Encoding]::UTF8. Переменная окружения "
+    "ATTENUATOR_CLI_ENCODING=console (в cmd: set ATTENUATOR_CLI_ENCODING=console, в PowerShell: "
+    "$env:ATTENUATOR_CLI_ENCODING = \"console\") даёт его в кодовой странице консоли (в русской "
+    "Windows — 866); знак, которого в ней нет, выводится как «?», кавычки «» и тире — как \" и "
+    "-.";
 constexpr std::string_view exitNote =
     "Код завершения: 0 — успех; 1 — ошибка расчёта (текст окна ошибки или сообщения — в "
     "стандартный поток ошибок); 2 — ошибка в параметрах командной строки.";
@@ -213,6 +221,8 @@ std::string helpText(std::string_view command) {
     text += "\nОбщие параметры (до или после команды):\n";
     appendOptions(text, commonOptions());
     text += "\n" + wrapped("", exitNote, 0);
+    if (command.empty())
+        text += "\n" + wrapped("", windowsNote, 0);
     return text;
 }
 
@@ -238,6 +248,7 @@ std::string manualPage(std::string_view version, std::string_view date) {
     page += ".SH КОД ЗАВЕРШЕНИЯ\n" + roff(exitNote) + "\n";
     page += ".SH ОКРУЖЕНИЕ\n.TP\n.BR LC_ALL \", \" LC_NUMERIC \", \" LANG\n" +
             roff(environmentNote) + "\n";
+    page += ".TP\n.B ATTENUATOR_CLI_ENCODING\n" + roff(windowsNote) + "\n";
     page += ".SH СМОТРИТЕ ТАКЖЕ\n.BR attenuator (1),\n.BR locale (1),\n.BR locale (7)\n";
     // UTF-8, as man-db's preconv reads it (the coding line says so): the NAME line stays
     // readable text for lexgrog, so whatis and apropos find the page.

@@ -42,6 +42,7 @@ export WINEPREFIX=$PWD/$build/wine WINEDEBUG=-all WINEDLLOVERRIDES=winemenubuild
 unset DISPLAY WAYLAND_DISPLAY
 scripts/windows-tests.sh "$build"
 tests/cli/windows_link_output.sh "$build/cli/attenuator-cli.exe"
+tests/cli/windows_console_output.sh "$build/cli/attenuator-cli.exe" "$linux_build/cli/attenuator-cli"
 scripts/compare_windows.sh build "$build"
 
 # The installer and the zip: the two programs, the help document, the licence.

@@ -59,12 +59,10 @@ QString fixedNotation(Decimal number, QChar separator) {
     return number.digits.left(number.point) + separator + number.digits.mid(number.point);
 }
 
-} // namespace
-
-QString spokenNumbers(const QString& text, QChar separator) {
+QString spoken(const QString& text, QChar separator, bool longNumbersToo) {
     static const QRegularExpression number(
         QStringLiteral("(-?)(\\d+)(?:([.,])(\\d+))?(?:[Ee]([+-]?\\d+))?"));
-    QString spoken;
+    QString result;
     qsizetype copied = 0;
     for (const QRegularExpressionMatch& match : number.globalMatch(text)) {
         const QString whole = match.captured(2);
@@ -72,15 +70,25 @@ QString spokenNumbers(const QString& text, QChar separator) {
         const bool exponent = match.hasCaptured(5);
         const Decimal read = withoutLeadingZeros(
             {whole + fraction, whole.size() + (exponent ? match.captured(5).toLongLong() : 0)});
-        if (!exponent && read.digits.size() <= spokenDigits)
+        if (!exponent && (!longNumbersToo || read.digits.size() <= spokenDigits))
             continue;
         const QChar point = match.hasCaptured(3) ? match.captured(3).front() : separator;
         const QString value = fixedNotation(rounded(read), point);
-        spoken += text.mid(copied, match.capturedStart() - copied);
-        spoken += (value == QLatin1String("0") ? QString() : match.captured(1)) + value;
+        result += text.mid(copied, match.capturedStart() - copied);
+        result += (value == QLatin1String("0") ? QString() : match.captured(1)) + value;
         copied = match.capturedEnd();
     }
-    return spoken + text.mid(copied);
+    return result + text.mid(copied);
+}
+
+} // namespace
+
+QString spokenNumbers(const QString& text, QChar separator) {
+    return spoken(text, separator, true);
+}
+
+QString spokenENotation(const QString& text, QChar separator) {
+    return spoken(text, separator, false);
 }
 
 } // namespace toolkit

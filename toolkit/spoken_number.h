@@ -14,5 +14,8 @@ namespace toolkit {
 // other numbers and all other characters stay. A number keeps its decimal separator; one
 // without a fraction that needs one gets `separator`.
 QString spokenNumbers(const QString& text, QChar separator);
+// `text` with only its numbers in E-notation rewritten so, for texts whose other long numbers
+// are counts that must stay exact.
+QString spokenENotation(const QString& text, QChar separator);
 
 } // namespace toolkit

@@ -760,12 +760,12 @@ TEST(Accessibility, TheChartSummaryNamesTheHeldCurvesByTheirLegends) {
 
     // The radial curves run 0,0001 + 0,01·i, to 1,56·a: their abscissas need four decimals;
     // 469 and 625 points. The lowest attenuation, at a = 4 and x = 0,0001, is
-    // -10·lg(1 - 0,64·0,0001/4) = 6,94877E-5 dB, written as the windows write small values.
+    // -10·lg(1 - 0,64·0,0001/4) = 6,94877E-5 dB, spoken without E-notation; the counts exact.
     const QString summary = QAccessible::queryAccessibleInterface(session.forms.Form4->Chart1)
                                 ->text(QAccessible::Description);
     EXPECT_EQ(summary.toStdString(),
               "Кривые: a = 3 мкм; a = 4 мкм. Ось x: Смещение, мкм, от 0,0001 до 6,2401. "
-              "Ось y: Затухание, дБ, от 6,94877E-5 до 28,0171. Точек: 1094.");
+              "Ось y: Затухание, дБ, от 0,0000694877 до 28,0171. Точек: 1094.");
 }
 
 TEST(Accessibility, TheErrorBoxIsDescribedByATextNotInItsLabel) {

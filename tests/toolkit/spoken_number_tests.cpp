@@ -55,4 +55,11 @@ const SpokenCase spokenCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Texts, SpokenNumbers, testing::ValuesIn(spokenCases), nameOf);
 
+// A summary's counts stay exact; only its values in E-notation are written out.
+TEST(SpokenENotation, RewritesOnlyTheENotation) {
+    EXPECT_EQ(
+        toolkit::spokenENotation("от 6,94877E-5 до 28,0171. Точек: 1234567.", ',').toStdString(),
+        "от 0,0000694877 до 28,0171. Точек: 1234567.");
+}
+
 } // namespace
