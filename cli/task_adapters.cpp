@@ -42,7 +42,7 @@ Outcome runTask(std::string_view name, const OptionTexts& options, std::string_v
 tasks::CurveSource readCurve(std::string_view name, const OptionTexts& options,
                              std::string_view separator) {
     if (const tasks::TaskEntry* task = taskNamed(name))
-        return readingOptions([&] { return task->readCurve(options, separator); });
+        return readingOptions([&] { return task->curve->read(options, separator); });
     return readJointCurve(options, separator);
 }
 

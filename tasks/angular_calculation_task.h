@@ -32,9 +32,9 @@ inline constexpr TaskDescriptor descriptor{
     .summary = "угловое рассогласование: затухание; печатает 5 строк отчёта",
     .example = "attenuator-cli angular --angle 45 --n0 1 --n1 2 --n2 1",
     .run = command,
-    .curve = CurveTitles{"Угол рассогласования, градусы",
-                         "График зависимости потерь от угла рассогласования"},
-    .readCurve = curve,
+    .curve = CurveRequest{CurveTitles{"Угол рассогласования, градусы",
+                                      "График зависимости потерь от угла рассогласования"},
+                          curve},
     .curveSummary = "кривая углового рассогласования (параметры команды angular)",
     .curveExample = "attenuator-cli curve angular --n0 1 --n1 2 --n2 1",
 };

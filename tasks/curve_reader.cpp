@@ -27,7 +27,7 @@ std::string joined(std::string_view name, std::string_view text, std::string_vie
 CurveSource radialCurveSource(const RadialFieldTexts& fields, Choice kind) {
     const std::optional<models::RadialFibreKind> fibre = radialKind(kind);
     return {
-        .titles = *task(TaskId::RadialCalculation).curve,
+        .titles = task(TaskId::RadialCalculation).curve->titles,
         .parameters = {joined("a", fields.radius, " мкм"), std::string(radialKindListText(kind))},
         .kindChosen = fibre.has_value(),
         .points =
@@ -42,7 +42,7 @@ CurveSource radialCurveSource(const RadialFieldTexts& fields, Choice kind) {
 
 CurveSource gapCurveSource(const GapFieldTexts& fields, Choice kind) {
     return {
-        .titles = *task(TaskId::GapCalculation).curve,
+        .titles = task(TaskId::GapCalculation).curve->titles,
         .parameters = {joined("a", fields.radius, " мкм"), joined("n0", fields.medium),
                        joined("n1", fields.core), joined("n2", fields.cladding),
                        std::string(gapKindListText(kind))},
@@ -65,7 +65,7 @@ CurveSource gapCurveSource(const GapFieldTexts& fields, Choice kind) {
 
 CurveSource angularCurveSource(const AngularFieldTexts& fields, std::string_view separator) {
     return {
-        .titles = *task(TaskId::AngularCalculation).curve,
+        .titles = task(TaskId::AngularCalculation).curve->titles,
         .parameters = {joined("n0", fields.medium), joined("n1", fields.core),
                        joined("n2", fields.cladding)},
         .points =

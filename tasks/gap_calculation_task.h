@@ -34,10 +34,11 @@ inline constexpr TaskDescriptor descriptor{
     .summary = "осевой зазор: затухание; печатает 7 строк отчёта",
     .example = "attenuator-cli gap --gap 2 --kind multi",
     .run = command,
-    .curve = CurveTitles{"Расстояние между ВС, мкм",
-                         "График зависимости потерь от расстояния между торцами волоконных "
-                         "световодов"},
-    .readCurve = curve,
+    .curve =
+        CurveRequest{CurveTitles{"Расстояние между ВС, мкм",
+                                 "График зависимости потерь от расстояния между торцами волоконных "
+                                 "световодов"},
+                     curve},
     .curveSummary = "кривая осевого зазора (параметры команды gap)",
     .curveExample = "attenuator-cli curve gap --kind multi --csv --output зазор.csv",
 };

@@ -36,8 +36,8 @@ inline constexpr TaskDescriptor descriptor{
                "строки отчёта",
     .example = "attenuator-cli radial --radius 3 --offset 2 --kind 1",
     .run = command,
-    .curve = CurveTitles{"Смещение, мкм", "График зависимости потерь от смещения"},
-    .readCurve = curve,
+    .curve =
+        CurveRequest{CurveTitles{"Смещение, мкм", "График зависимости потерь от смещения"}, curve},
     .curveSummary = "кривая радиального смещения (параметры команды radial)",
     .curveExample = "attenuator-cli curve radial --radius 3 --kind 1",
 };

@@ -93,12 +93,11 @@ constexpr bool hasDuplicate(std::span<const TaskOption> fields, std::span<const 
 static_assert(
     [] {
         for (const TaskEntry& entry : entries)
-            if (entry.run == nullptr || entry.command.empty() || entry.window.empty() ||
-                entry.curve.has_value() != (entry.readCurve != nullptr))
+            if (entry.command.empty() || entry.window.empty())
                 return false;
         return true;
     }(),
-    "every task has its window, its command and its run, and a curve reader with its curve");
+    "every task has its window and its command (its run and its curve's reader it cannot lack)");
 
 static_assert(
     [] {

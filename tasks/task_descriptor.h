@@ -21,6 +21,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tasks {
 
@@ -87,11 +88,36 @@ struct CommandOutcome {
     std::optional<Lines> report = {};
 };
 
+// A function a descriptor must name: it has no empty value, so a descriptor that leaves it out
+// does not compile (and no test of a null pointer is needed, which a compiler that may place a
+// function at address 0 cannot evaluate at compile time).
+template <class Function> class Required {
+public:
+    constexpr Required(Function function)
+        : function_(function) {}
+    Required(std::nullptr_t) = delete;
+
+    template <class... Arguments> decltype(auto) operator()(Arguments&&... arguments) const {
+        return function_(std::forward<Arguments>(arguments)...);
+    }
+
+private:
+    Function function_;
+};
+
 // A task's command: its options into its run, the outcome as printed lines and report lines
 // (CommandNotice where the window would stop).
-using CommandRun = CommandOutcome (*)(const OptionValues& options, std::string_view separator);
+using CommandRun =
+    Required<CommandOutcome (*)(const OptionValues& options, std::string_view separator)>;
 // A graph request's reader: the curve's titles and how to compute it.
-using CurveRead = CurveSource (*)(const OptionValues& options, std::string_view separator);
+using CurveRead =
+    Required<CurveSource (*)(const OptionValues& options, std::string_view separator)>;
+
+// A calculation window's graph request: the curve's titles and its reader.
+struct CurveRequest {
+    CurveTitles titles;
+    CurveRead read;
+};
 
 struct TaskDescriptor {
     std::string_view window; // its single instance
@@ -105,8 +131,7 @@ struct TaskDescriptor {
     std::string_view example;
     CommandRun run;
     // Its graph request, the calculation windows' only.
-    std::optional<CurveTitles> curve = std::nullopt;
-    CurveRead readCurve = nullptr;
+    std::optional<CurveRequest> curve = std::nullopt;
     std::string_view curveSummary = {};
     std::string_view curveExample = {};
 };

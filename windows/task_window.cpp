@@ -10,6 +10,7 @@
 #include "toolkit/dialogs.h"
 #include "toolkit/guard.h"
 #include "toolkit/number_text.h"
+#include "windows/graph_request.h"
 #include "windows/task_services.h"
 
 #include <QComboBox>
@@ -232,14 +233,7 @@ void TaskWindow::runHelpCommand() {
 }
 
 void TaskWindow::requestGraph(const tasks::CurveSource& source) {
-    QStringList parameters;
-    for (const std::string& parameter : source.parameters)
-        parameters.append(fromUtf8(parameter));
-    services_.requestGraph({.bottomAxisTitle = fromUtf8(source.titles.bottomAxis),
-                            .chartTitle = fromUtf8(source.titles.chart),
-                            .parameters = parameters,
-                            .curve = source.points},
-                           this);
+    services_.requestGraph(graphSourceOf(source), this);
 }
 
 void TaskWindow::showNotice(tasks::Notice notice) {

@@ -16,7 +16,9 @@ options=$(sed -n '/^Общие параметры/,$p' <<<"$help" | grep -oE -- 
 text=$(groff -man -Tutf8 -P -cbou "$page" 2>/dev/null)
 failures=0
 while read -r name; do
-    grep -qF -- "$name" <<<"$text" || { echo "FAIL: the English page does not name $name"; failures=$((failures + 1)); }
+    # A whole name: "spread" is not named by "spreadsheet", nor "gap" by "gap-table".
+    grep -qE -- "(^|[^a-z-])$name([^a-z-]|\$)" <<<"$text" ||
+        { echo "FAIL: the English page does not name $name"; failures=$((failures + 1)); }
 done <<<"$commands
 $options"
 warnings=$(groff -k -man -ww -z -Tutf8 "$page" 2>&1)

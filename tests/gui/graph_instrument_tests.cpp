@@ -786,7 +786,7 @@ TEST(ChartExport, AFileThatCannotBeCreatedRaisesTheSaveDialogsError) {
         chart_export::writeFile(path, chart_export::FileType::Csv, *forms.Form4->Chart1, 1);
         FAIL() << "no error";
     } catch (const std::exception& error) {
-        // The path as the user reads it, with the system's separators.
+        // The path as the system writes it: with "\\" on Windows.
         EXPECT_TRUE(
             QString::fromUtf8(error.what())
                 .startsWith("Cannot create file \"" + QDir::toNativeSeparators(path) + "\". "))

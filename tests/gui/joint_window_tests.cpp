@@ -5,7 +5,6 @@
 #include "app/Unit1.h"
 #include "app/forms.h"
 #include "output/Unit4.h"
-#include "tests/support/file_contents.h"
 #include "tests/support/gui_actions.h"
 #include "tests/support/modal.h"
 #include "tests/support/window_session.h"
@@ -16,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -162,8 +162,10 @@ TEST_P(JointWindowTest, ItsReportIsSavedThroughItsOwnDialogAsAReportFile) {
     click(window.calculateButton);
     window.saveItem->trigger();
     EXPECT_EQ(session.watcher.seenNames(), QStringList({"JointReportDialog"}));
-    // Read through Qt: a narrow std::ifstream cannot name a Cyrillic file on Windows.
-    const std::string bytes = gui_test::contents(path).toStdString();
+    // Read through Qt: a Cyrillic name is no narrow path on Windows.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    const std::string bytes = file.readAll().toStdString();
     // "Одномодовое соединение" in Windows-1251, then CR LF.
     EXPECT_TRUE(bytes.starts_with("\xCE\xE4\xED\xEE\xEC\xEE\xE4\xEE\xE2\xEE\xE5 "
                                   "\xF1\xEE\xE5\xE4\xE8\xED\xE5\xED\xE8\xE5\r\n"));

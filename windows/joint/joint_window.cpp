@@ -9,6 +9,7 @@
 #include "output/graph_source.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/number_text.h"
+#include "windows/graph_request.h"
 #include "windows/task_services.h"
 
 #include <QCheckBox>
@@ -248,14 +249,7 @@ void JointWindow::showGraph() {
         graphVariables[static_cast<std::size_t>(graphVariableList->currentIndex())];
     const tasks::CurveSource source =
         tasks::jointCurveSource(fieldTexts(), variable, {}, separator());
-    QStringList parameters;
-    for (const std::string& parameter : source.parameters)
-        parameters.append(fromUtf8(parameter));
-    services_.requestGraph({.bottomAxisTitle = fromUtf8(source.titles.bottomAxis),
-                            .chartTitle = fromUtf8(source.titles.chart),
-                            .parameters = parameters,
-                            .curve = source.points},
-                           this);
+    services_.requestGraph(graphSourceOf(source), this);
 }
 
 void JointWindow::solve() {
