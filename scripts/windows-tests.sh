@@ -50,8 +50,13 @@ export -f run_one
 export filter
 
 mapfile -t programs < <(find "$build/tests" -name '*_tests.exe' | sort)
+# A program's log, named by its path under tests/ (two folders may hold programs of one name).
+log_of() {
+    local name=${1#"$build"/tests/}
+    echo "$logs/${name//\//_}.log"
+}
 failed=$(for program in "${programs[@]}"; do
-    printf '%s\0%s\0' "$program" "$logs/$(basename "$program").log"
+    printf '%s\0%s\0' "$program" "$(log_of "$program")"
 done | xargs -0 -n 2 -P "$(nproc)" bash -c 'run_one "$0" "$1"')
 # Every skipped test by name and reason, so that a test newly skipping under wine is seen.
 mapfile -t results < <(find "$logs" -name '*.log.xml' | sort)
@@ -62,13 +67,17 @@ if [[ -n $failed ]]; then
     for program in $failed; do
         echo "FAILED under wine: $program"
         # wine's note on the root drive's volume label comes from every folder listing.
-        grep -v 'FS volume label and serial are not available' "$logs/$(basename "$program").log" |
+        grep -v 'FS volume label and serial are not available' "$(log_of "$program")" |
             tail -n 60
     done
     exit 1
 fi
 # A program that wrote no results did not run its tests.
-if ((${#results[@]} != ${#programs[@]})); then
-    echo "only ${#results[@]} of ${#programs[@]} test programs under wine wrote their results"
-    exit 1
-fi
+missing=0
+for program in "${programs[@]}"; do
+    if [[ ! -s $(log_of "$program").xml ]]; then
+        echo "NO RESULTS under wine: $program"
+        missing=$((missing + 1))
+    fi
+done
+((missing == 0)) || exit 1
