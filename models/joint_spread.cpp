@@ -73,25 +73,42 @@ JointMating drawnMating(const JointSpread& spread, std::uint64_t sample) {
     return mating(spread, nominalDiameters(spread.nominal), sample);
 }
 
+namespace {
+
+// The attenuations of matings first, first + 1, ... into `samples`.
+void fillMatings(const JointSpread& spread, const MatingAttenuation& attenuation,
+                 const NominalDiameters& diameters, std::uint64_t first,
+                 std::span<double> samples) {
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const std::uint64_t sample = first + i;
+        try {
+            // + 0 makes a loss of −0 (a perfect mating) +0, as the order statistics and the
+            // printed digits take it.
+            samples[i] = attenuation(mating(spread, diameters, sample)) + 0.0;
+        } catch (const JointInputError& error) {
+            throw MatingOutOfRangeError("Сопряжение " + std::to_string(sample + 1) + ": " +
+                                        error.message());
+        }
+    }
+}
+
+} // namespace
+
 SpreadOutcome jointSpread(const JointSpread& spread, const SpreadRunRequest& request,
                           SpreadRunControl* control) {
     checkTolerances(spread.tolerances);
     const MatingAttenuation attenuation(spread.nominal);
     const NominalDiameters diameters = nominalDiameters(spread.nominal);
     const SpreadBlockFiller filler = [&](std::uint64_t first, std::span<double> samples) {
-        for (std::size_t i = 0; i < samples.size(); ++i) {
-            const std::uint64_t sample = first + i;
-            try {
-                // + 0 makes a loss of −0 (a perfect mating) +0, as the order statistics and
-                // the printed digits take it.
-                samples[i] = attenuation(mating(spread, diameters, sample)) + 0.0;
-            } catch (const JointInputError& error) {
-                throw MatingOutOfRangeError("Сопряжение " + std::to_string(sample + 1) + ": " +
-                                            error.message());
-            }
-        }
+        fillMatings(spread, attenuation, diameters, first, samples);
     };
     return runSpread(request, filler, control);
+}
+
+void jointSpreadSamples(const JointSpread& spread, std::span<double> samples) {
+    checkTolerances(spread.tolerances);
+    fillMatings(spread, MatingAttenuation(spread.nominal), nominalDiameters(spread.nominal), 0,
+                samples);
 }
 
 } // namespace models

@@ -15,6 +15,7 @@
 #include "models/spread_run.h"
 
 #include <cstdint>
+#include <span>
 
 namespace models {
 
@@ -51,5 +52,9 @@ void checkJointSpread(const JointSpread& spread);
 // the first mating out of range.
 SpreadOutcome jointSpread(const JointSpread& spread, const SpreadRunRequest& request,
                           SpreadRunControl* control = nullptr);
+
+// The attenuations of matings 0, 1, ... in their order, as many as `samples` holds, on the
+// calling thread: the values whose statistics jointSpread gives. Raises as jointSpread does.
+void jointSpreadSamples(const JointSpread& spread, std::span<double> samples);
 
 } // namespace models

@@ -14,7 +14,6 @@ python=/usr/bin/python3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-scripts/install_packages.sh python
 [[ -f $BUILD_DIR/CMakeCache.txt ]] || scripts/setup.sh
 cmake --build "$BUILD_DIR" --target attenuator-cli
 "$python" -m venv --system-site-packages "$work/venv"

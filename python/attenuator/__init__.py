@@ -323,8 +323,10 @@ class Spread:
     samples: the number of matings; mean, standard_deviation (n - 1), median, quartile1,
     quartile3, percentile97 (nearest rank), minimum, maximum: dB; grade: the IEC 61755-1
     random-mating grade, "B", "C", "D" or "ниже D"; histogram: (edges in dB, counts), a bin
-    from each edge to the next. A refused spread has nan statistics, no grade (None), an empty
-    histogram, and error, its message (None otherwise).
+    from each edge to the next; values: each mating's attenuation in dB, in the order of the
+    matings, when spread() was asked for them (keep_samples=True), else None. A refused spread
+    has nan statistics, no grade (None), an empty histogram, and error, its message (None
+    otherwise).
     """
 
     _STATISTICS = ("mean", "standard_deviation", "median", "quartile1", "quartile3",
@@ -338,6 +340,7 @@ class Spread:
         self.grade = result.get("grade")
         self.histogram = (result.get("edges", _np.empty(0)),
                           result.get("counts", _np.empty(0, dtype=_np.uint64)))
+        self.values = result.get("values")
 
     def __repr__(self):
         if self.error is not None:
@@ -348,7 +351,8 @@ class Spread:
 
 def spread(*, wavelength=1550, mfd=None, mfd2=None, core_radius=None, na=None, medium=1,
            offset=0, gap=0, tilt=0, fresnel=None, sigma_offset=0, sigma_tilt=0, sigma_gap=0,
-           sigma_mfd=0, samples=1_000_000, seed=1, threads=None, bin_width=None, errors="nan"):
+           sigma_mfd=0, samples=1_000_000, seed=1, threads=None, bin_width=None,
+           keep_samples=False, errors="nan"):
     """The spread of the single-mode joint's attenuation over tolerances: a Spread.
 
     The nominal joint as for joint() (numbers, not arrays); the standard deviations of each
@@ -356,7 +360,8 @@ def spread(*, wavelength=1550, mfd=None, mfd2=None, core_radius=None, na=None, m
     the gap (sigma_gap, µm; a gap below 0 counts as 0) and of each fibre's MFD (sigma_mfd, µm);
     samples: random matings, 1 to 100000000; seed: the same seed gives the same statistics on
     any number of threads (threads: None, every usable processor); bin_width: the histogram's,
-    dB (None: chosen from the data). Runs with the interpreter's lock released.
+    dB (None: chosen from the data); keep_samples: also each mating's attenuation, as
+    Spread.values (8 bytes a mating). Runs with the interpreter's lock released.
     """
     numbers, fibres, with_fresnel = _joint_arguments(
         wavelength, mfd, mfd2, core_radius, na, medium, offset, gap, tilt, fresnel)
@@ -365,7 +370,7 @@ def spread(*, wavelength=1550, mfd=None, mfd2=None, core_radius=None, na=None, m
         [float(number) for number in numbers],
         [float(sigma_offset), float(sigma_tilt), float(sigma_gap), float(sigma_mfd),
          float(samples), float(seed)],
-        fibres, with_fresnel, threads, bin_width))
+        fibres, with_fresnel, threads, bin_width, bool(keep_samples)))
     if result.error is not None and stop:
         raise ModelError(result.error, ())
     return result

@@ -192,6 +192,7 @@ class Spread:
     maximum: float
     grade: str | None
     histogram: tuple[_Array, npt.NDArray[np.uint64]]
+    values: _Array | None
 
 def spread(
     *,
@@ -213,5 +214,6 @@ def spread(
     seed: int = ...,
     threads: int | None = ...,
     bin_width: _Scalar | None = ...,
+    keep_samples: bool = ...,
     errors: _Errors = ...,
 ) -> Spread: ...

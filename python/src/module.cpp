@@ -223,50 +223,54 @@ PYBIND11_MODULE(_attenuator, module) {
                                });
     });
     // The joint's ten numbers, the four deviations, samples and seed; threads and bin width or
-    // None. A dict of the statistics, the grade and the histogram, or of the fault.
-    module.def("joint_spread",
-               [](const Values<10>& joint, const Values<6>& spread, int fibres, bool withFresnel,
-                  std::optional<double> threads, std::optional<double> binWidth) {
-                   const SpreadValues values{.joint = jointValues(joint, withFresnel),
-                                             .sigmaOffset = spread[0],
-                                             .sigmaTilt = spread[1],
-                                             .sigmaGap = spread[2],
-                                             .sigmaMfd = spread[3],
-                                             .samples = spread[4],
-                                             .seed = spread[5],
-                                             .threads = threads,
-                                             .binWidth = binWidth};
-                   const JointFibres given = jointFibres(fibres);
-                   SpreadSummary summary;
-                   {
-                       py::gil_scoped_release released;
-                       summary = jointSpreadSummary(values, given);
-                   }
-                   py::dict result;
-                   if (summary.fault) {
-                       result["fault"] = py::str(*summary.fault);
-                       return result;
-                   }
-                   const models::SpreadStatistics& s = summary.outcome.statistics;
-                   const models::Histogram& histogram = summary.outcome.histogram;
-                   std::vector<double> edges;
-                   for (std::size_t k = 0; k <= histogram.counts.size(); ++k)
-                       edges.push_back(histogram.edge(k));
-                   result["samples"] = s.samples;
-                   result["mean"] = s.mean;
-                   result["standard_deviation"] = s.standardDeviation;
-                   result["median"] = s.median;
-                   result["quartile1"] = s.quartile1;
-                   result["quartile3"] = s.quartile3;
-                   result["percentile97"] = s.percentile97;
-                   result["minimum"] = s.minimum;
-                   result["maximum"] = s.maximum;
-                   result["grade"] = py::str(summary.grade);
-                   result["edges"] = Array(static_cast<py::ssize_t>(edges.size()), edges.data());
-                   result["counts"] = py::array_t<std::uint64_t>(
-                       static_cast<py::ssize_t>(histogram.counts.size()), histogram.counts.data());
-                   return result;
-               });
+    // None; whether to keep each mating's attenuation. A dict of the statistics, the grade, the
+    // histogram and the attenuations when asked, or of the fault.
+    module.def("joint_spread", [](const Values<10>& joint, const Values<6>& spread, int fibres,
+                                  bool withFresnel, std::optional<double> threads,
+                                  std::optional<double> binWidth, bool withSamples) {
+        const SpreadValues values{.joint = jointValues(joint, withFresnel),
+                                  .sigmaOffset = spread[0],
+                                  .sigmaTilt = spread[1],
+                                  .sigmaGap = spread[2],
+                                  .sigmaMfd = spread[3],
+                                  .samples = spread[4],
+                                  .seed = spread[5],
+                                  .threads = threads,
+                                  .binWidth = binWidth};
+        const JointFibres given = jointFibres(fibres);
+        SpreadSummary summary;
+        {
+            py::gil_scoped_release released;
+            summary = jointSpreadSummary(values, given, withSamples);
+        }
+        py::dict result;
+        if (summary.fault) {
+            result["fault"] = py::str(*summary.fault);
+            return result;
+        }
+        const models::SpreadStatistics& s = summary.outcome.statistics;
+        const models::Histogram& histogram = summary.outcome.histogram;
+        std::vector<double> edges;
+        for (std::size_t k = 0; k <= histogram.counts.size(); ++k)
+            edges.push_back(histogram.edge(k));
+        result["samples"] = s.samples;
+        result["mean"] = s.mean;
+        result["standard_deviation"] = s.standardDeviation;
+        result["median"] = s.median;
+        result["quartile1"] = s.quartile1;
+        result["quartile3"] = s.quartile3;
+        result["percentile97"] = s.percentile97;
+        result["minimum"] = s.minimum;
+        result["maximum"] = s.maximum;
+        result["grade"] = py::str(summary.grade);
+        result["edges"] = Array(static_cast<py::ssize_t>(edges.size()), edges.data());
+        result["counts"] = py::array_t<std::uint64_t>(
+            static_cast<py::ssize_t>(histogram.counts.size()), histogram.counts.data());
+        if (withSamples)
+            result["values"] =
+                Array(static_cast<py::ssize_t>(summary.samples.size()), summary.samples.data());
+        return result;
+    });
     module.def("joint_spectrum", [](const Values<10>& in, int fibres, bool withFresnel) {
         const JointFibres given = jointFibres(fibres);
         Spectrum spectrum;

@@ -6,6 +6,7 @@
 #include "core/number_format.h"
 #include "models/angular_misalignment.h"
 #include "models/axial_gap.h"
+#include "models/joint_spread.h"
 #include "models/radial_offset.h"
 #include "models/single_mode_joint.h"
 #include "tasks/calculation_runs.h"
@@ -389,7 +390,7 @@ Spectrum jointSpectrum(const JointValues& values, JointFibres fibres) {
     return spectrum;
 }
 
-SpreadSummary jointSpreadSummary(const SpreadValues& values, JointFibres fibres) {
+SpreadSummary jointSpreadSummary(const SpreadValues& values, JointFibres fibres, bool withSamples) {
     const tasks::SpreadFieldTexts fields{.joint = jointTexts(values.joint, fibres),
                                          .sigmaOffset = fieldText(values.sigmaOffset),
                                          .sigmaTilt = fieldText(values.sigmaTilt),
@@ -402,10 +403,14 @@ SpreadSummary jointSpreadSummary(const SpreadValues& values, JointFibres fibres)
         .binWidth = values.binWidth ? fieldText(*values.binWidth) : std::string()};
     SpreadSummary summary;
     try {
-        tasks::SpreadResult result =
-            tasks::spreadRun(fields, tasks::readSpread(fields, run, separator), separator);
+        const tasks::SpreadInputs inputs = tasks::readSpread(fields, run, separator);
+        tasks::SpreadResult result = tasks::spreadRun(fields, inputs, separator);
         summary.outcome = std::move(result.outcome);
         summary.grade = std::move(result.grade);
+        if (withSamples) {
+            summary.samples.resize(inputs.request.samples);
+            models::jointSpreadSamples(inputs.spread, summary.samples);
+        }
     } catch (const core::CommandError& error) {
         summary.fault = tasks::errorBoxText(error.message());
     }

@@ -86,8 +86,11 @@ struct SpreadSummary {
     models::SpreadOutcome outcome;
     std::string grade; // "B", "C", "D" or "ниже D"
     Refusal fault;
+    // Each mating's attenuation in the order of the matings, when asked for.
+    std::vector<double> samples = {};
 };
-SpreadSummary jointSpreadSummary(const SpreadValues& values, JointFibres fibres);
+SpreadSummary jointSpreadSummary(const SpreadValues& values, JointFibres fibres,
+                                 bool withSamples = false);
 
 // The joint's attenuation at the spectrum's wavelengths (the joint's own is not used).
 struct Spectrum {

@@ -242,3 +242,23 @@ def test_joint_spectrum_over_the_tables_wavelengths():
         assert attenuation == pytest.approx(gap_alone(5.2, 50, wavelength), rel=1e-12)
     with pytest.raises(attenuator.ModelError):
         attenuator.joint_spectrum(mfd=0.5, errors="raise")
+
+
+def test_spread_keeps_the_matings_whose_statistics_it_gives():
+    arguments = dict(mfd=10.4, gap=20, sigma_offset=0.5, sigma_tilt=0.1, sigma_gap=2,
+                     sigma_mfd=0.2, samples=20001, seed=7)
+    kept = attenuator.spread(**arguments, keep_samples=True, threads=3)
+    values = kept.values
+    assert values.shape == (20001,) and values.dtype == np.float64
+    # The order statistics are samples themselves: the same bits.
+    ordered = np.sort(values)
+    assert kept.median == ordered[10000]
+    assert kept.percentile97 == ordered[math.ceil(0.97 * 20001) - 1]
+    assert (kept.minimum, kept.maximum) == (ordered[0], ordered[-1])
+    assert kept.mean == pytest.approx(values.mean(), rel=1e-13)
+    assert kept.standard_deviation == pytest.approx(values.std(ddof=1), rel=1e-10)
+    # In the order of the matings, whatever the threads: the first mating alone is the first.
+    first = attenuator.spread(**{**arguments, "samples": 1}, keep_samples=True)
+    assert first.values[0] == values[0] == first.mean
+    assert attenuator.spread(**arguments).values is None
+    assert attenuator.spread(**{**arguments, "mfd": 0.5}, keep_samples=True).values is None

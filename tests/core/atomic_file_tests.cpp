@@ -877,6 +877,10 @@ TEST(AtomicFile, AStrangersLinkInASharedFolderIsRefusedAsTheKernelRefusesIt) {
 // would not try again): the reasons are Russian all the same. Run in a process of its own,
 // where no message has been asked for yet.
 TEST(AtomicFileDeathTest, ReasonsAreRussianThoughNoDescriptorIsLeftAtTheFirstFailure) {
+#ifdef ATTENUATOR_SANITIZED
+    GTEST_SKIP() << "the sanitizers check an object's type through a pipe of their own, which a "
+                    "process without a descriptor cannot open: run in the builds without them";
+#endif
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(reasonsWithoutDescriptorsThenWith(), testing::ExitedWithCode(0), "");
 }
