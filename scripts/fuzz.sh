@@ -7,8 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 CC=clang CXX=clang++ BUILD_DIR=build-fuzz scripts/setup.sh -DATTENUATOR_BUILD_UI=OFF \
-    -DATTENUATOR_BUILD_TESTS=OFF -DATTENUATOR_BUILD_BENCHMARKS=OFF -DATTENUATOR_BUILD_FUZZERS=ON \
-    -DATTENUATOR_SANITIZE=address,undefined
+    -DATTENUATOR_BUILD_TESTS=OFF -DATTENUATOR_BUILD_BENCHMARKS=OFF -DATTENUATOR_BUILD_PYTHON=OFF \
+    -DATTENUATOR_BUILD_FUZZERS=ON -DATTENUATOR_SANITIZE=address,undefined
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 for target in integer_conversion_fuzz float_conversion_fuzz number_format_fuzz model_fuzz; do
