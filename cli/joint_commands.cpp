@@ -5,7 +5,9 @@
 #include "tasks/joint_task.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
+#include <utility>
 
 namespace cli {
 
@@ -41,37 +43,26 @@ constexpr std::array jointFlags{
     precisionOption,
 };
 
-constexpr std::array solveFieldOptions{
+// A command's own options, then the joint's fields.
+template <std::size_t Own> constexpr auto withJointFields(const std::array<OptionEntry, Own>& own) {
+    return [&]<std::size_t... O, std::size_t... J>(std::index_sequence<O...>,
+                                                   std::index_sequence<J...>) {
+        return std::array<OptionEntry, Own + sizeof...(J)>{own[O]..., jointFieldOptions[J]...};
+    }
+    (std::make_index_sequence<Own>{}, std::make_index_sequence<jointFieldOptions.size()>{});
+}
+
+constexpr auto solveFieldOptions = withJointFields(std::array{
     OptionEntry{"attenuation", "ДБ", "", "затухание, дБ, которое нужно получить"},
     OptionEntry{"for", "ВЕЛИЧИНА", "", "что подобрать: gap, offset или tilt"},
-    jointFieldOptions[0],
-    jointFieldOptions[1],
-    jointFieldOptions[2],
-    jointFieldOptions[3],
-    jointFieldOptions[4],
-    jointFieldOptions[5],
-    jointFieldOptions[6],
-    jointFieldOptions[7],
-    jointFieldOptions[8],
-    jointFieldOptions[9],
-};
+});
 
-constexpr std::array curveFieldOptions{
+constexpr auto curveFieldOptions = withJointFields(std::array{
     OptionEntry{"over", "ВЕЛИЧИНА", "gap", "по чему: offset, gap, tilt или wavelength"},
     OptionEntry{"from", "X", "", "начало (по умолчанию 0; для wavelength 1260)"},
     OptionEntry{"to", "X", "", "конец (по умолчанию offset 10, gap 500, tilt 2, wavelength 1650)"},
     OptionEntry{"points", "N", "1001", "число точек, от 2 до 1000000"},
-    jointFieldOptions[0],
-    jointFieldOptions[1],
-    jointFieldOptions[2],
-    jointFieldOptions[3],
-    jointFieldOptions[4],
-    jointFieldOptions[5],
-    jointFieldOptions[6],
-    jointFieldOptions[7],
-    jointFieldOptions[8],
-    jointFieldOptions[9],
-};
+});
 
 constexpr std::array csvFlag{
     OptionEntry{"csv", "", "",
